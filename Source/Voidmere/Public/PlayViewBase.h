@@ -1,0 +1,347 @@
+#pragma once
+
+#include "Arena.h"
+#include "Asteroid.h"
+#include "BindableValue.h"
+#include "CoreMinimal.h"
+#include "Enemies.h"
+#include "Explosions.h"
+#include "GameState.h"
+#include "HighScoreTable.h"
+#include "LoopedSound.h"
+#include "ScheduledTask.h"
+#include "SlateBrush.h"
+#include "SlateFontInfo.h"
+#include "UserWidget.h"
+
+class FAnimSpriteCel;
+class FPlayerShip;
+class FPowerup;
+class FTorpedo;
+class UCanvasPanel;
+class UEditableTextBox;
+class UGridPanel;
+class UHorizontalBox;
+class USoundBase;
+class UTextBlock;
+class UVantirSpriteWidgetAtlas;
+class UVerticalBox;
+class UWidgetAnimation;
+
+// The whole game: one user widget whose design (in the content) supplies the bound widgets, the assets and
+// the tuning values, and forwards the player's input to the reflected functions below.
+UCLASS()
+class UPlayViewBase : public UUserWidget, public IArena
+{
+    GENERATED_BODY()
+
+    friend struct FPlayViewBaseReflection;
+
+public:
+    UPlayViewBase();
+    ~UPlayViewBase() override;
+
+    static FVector2D WrapPositionToViewport(const FVector2D& P);
+
+    // IArena
+    TFunction<FVector2D(const FVector2D&)> GetWrapFunction() const override;
+    FVector2D WrapPosition(const FVector2D& P) const override;
+    void AddScheduledTask(const FScheduledTask& Task) override;
+    void SpawnExplosionLater(float Delay, const FVector2D& Position, const FVector2D& Inertia,
+                             float MinParticleSize, float MaxParticleSize, float MinParticleVelocity,
+                             float MaxParticleVelocity, float MinParticleLifetime, float MaxParticleLifetime,
+                             float FinalOpacity, int32 NumParticles) override;
+    Vantir::FLoopedSound& GetEnemyShipBigLoop() override { return EnemyShipBigLoop; }
+    Vantir::FLoopedSound& GetEnemyShipSmallLoop() override { return EnemyShipSmallLoop; }
+    bool IsInPlayingState() const override { return GameState == EGameState::Playing; }
+    UVantirSpriteWidgetAtlas* GetBigEnemyAtlas() const override { return BigEnemyAtlas; }
+    UVantirSpriteWidgetAtlas* GetSmallEnemyAtlas() const override { return SmallEnemyAtlas; }
+    UVantirSpriteWidgetAtlas* GetMiniboss1Atlas() const override { return Miniboss1Atlas; }
+    UVantirSpriteWidgetAtlas* GetMiniboss2Atlas() const override { return Miniboss2Atlas; }
+    UVantirSpriteWidgetAtlas* GetScavengerAtlas() const override { return ScavengerAtlas; }
+    UVantirSpriteWidgetAtlas* GetMediumRockAtlas() const override { return MediumRockAtlas; }
+    UVantirSpriteWidgetAtlas* GetSmallRockAtlas() const override { return SmallRockAtlas; }
+    UVantirSpriteWidgetAtlas* GetDefensesAtlas() const override { return DefensesAtlas; }
+    FAsteroids& GetAsteroids() override { return Asteroids; }
+    FExplosions& GetExplosions() override { return Explosions; }
+    FShieldExplosions& GetShieldExplosions() override { return ShieldExplosions; }
+    TArray<TSharedPtr<FPowerup>>& GetPowerups() override { return Powerups; }
+    const FSlateBrush& GetTorpedoBrush() const override { return TorpedoBrush; }
+    USoundBase* GetExplosionSound(int32 Index) const override;
+    USoundBase* GetTorpedoSound() const override { return TorpedoSound; }
+    USoundBase* GetShieldBonkSound() const override { return ShieldBonkSound; }
+    TSharedPtr<FTorpedo> GetAvailableTorpedo() const override;
+    void PlaySound(USoundBase* Sound, float Volume) override;
+    bool IsPlayerShipPresent() const override;
+    FPlayerShip* GetPlayerShip() const override { return PlayerShip.Get(); }
+    int32 GetScore() const override { return Score.Value; }
+    float GetRotationForce() const override { return RotationForce; }
+    bool IsThrustActive() const override { return bThrustActive; }
+    bool IsShieldActive() const override { return bShieldActive; }
+    bool IsGodModeActive() const override { return bGodMode; }
+    Vantir::FLoopedSound& GetThrustLoop() override { return ThrustLoop; }
+    void IncreasePlayerScoreBy(int32 Points) override;
+    float AdjustTimeUntilNextEnemyShip(float Delta) override { return TimeUntilNextEnemyShip += Delta; }
+    float GetTimeUntilNextEnemyShip() const override { return TimeUntilNextEnemyShip; }
+    void SetTimeUntilNextEnemyShip(float Value) override { TimeUntilNextEnemyShip = Value; }
+    float AdjustTimeUntilNextScavenger(float Delta) override { return TimeUntilNextScavenger += Delta; }
+    float GetTimeUntilNextScavenger() const override { return TimeUntilNextScavenger; }
+    void SetTimeUntilNextScavenger(float Value) override { TimeUntilNextScavenger = Value; }
+    float AdjustTimeUntilNextBoss(float Delta) override { return TimeUntilNextBoss += Delta; }
+    float GetTimeUntilNextBoss() const override { return TimeUntilNextBoss; }
+    void SetTimeUntilNextBoss(float Value) override { TimeUntilNextBoss = Value; }
+
+protected:
+    // UUserWidget
+    void OnAnimationFinished_Implementation(const UWidgetAnimation* Animation) override;
+    void NativeOnInitialized() override;
+    void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+
+    // The design's input.
+    UFUNCTION(BlueprintCallable)
+    void OnStartButtonPressed();
+    UFUNCTION(BlueprintCallable)
+    void OnBackButtonPressed();
+    UFUNCTION(BlueprintCallable)
+    void OnForwardButtonPressed();
+    UFUNCTION(BlueprintCallable)
+    void OnAbortButtonPressed();
+    UFUNCTION(BlueprintCallable)
+    void OnFireTorpedo();
+    UFUNCTION(BlueprintCallable)
+    void OnAimPlayerShip(const FVector2D& Direction);
+    UFUNCTION(BlueprintCallable)
+    void OnEnterHighScore(FString Name);
+
+    // States and menus.
+    void TransitionTo(EGameState NewState);
+    void NavigateMenu(int32 Delta);
+    void UpdateMenuReadout();
+    void RemovePowerups();
+
+    void ProcessTasks(float DeltaTime);
+
+    // Play.
+    void CheckCollisions();
+    void DestroyPlayerShip();
+    bool IsSafeToSpawnPlayer() const;
+    void UpdateTorpedoes(float DeltaTime);
+    void UpdatePowerups(float DeltaTime);
+    void SpawnAsteroids(int32 Count);
+    void MakePowerup(TSharedPtr<FPowerup>& OutPowerup, const FVector2D& Position);
+    void StartNextWave();
+
+    // Score, lives and readouts.
+    void AdjustPlayerShipsLeft(int32 Delta);
+    void UpdatePlayerScoreReadout();
+    void UpdatePowerupReadout(uint8 Kind);
+
+    // Intro title and the high-score file.
+    void CreateTitleAnimation();
+    void LoadHighScores();
+    void SaveHighScores();
+    void PopulateHighScores();
+
+    // Assets (edit, read-write).
+    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    TObjectPtr<USoundBase> ErrorSound = nullptr;
+    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    TObjectPtr<USoundBase> PlayerShipBonusSound = nullptr;
+    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    TObjectPtr<USoundBase> ThrustSound = nullptr;
+
+public:
+    // Indexed 0 large, 1 medium, 2 small.
+    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    TArray<TObjectPtr<USoundBase>> ExplosionSounds;
+
+protected:
+    // Loaded with the others at start so that the first double shot does not stall; never played.
+    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    TObjectPtr<USoundBase> DoubleTorpedoSound = nullptr;
+    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    TObjectPtr<USoundBase> PlayerShipDestroyedSound = nullptr;
+    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    TObjectPtr<USoundBase> EnemyShipSmallSound = nullptr;
+    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    TObjectPtr<USoundBase> EnemyShipBigSound = nullptr;
+    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    TObjectPtr<USoundBase> GainDoubleGunPowerupSound = nullptr;
+    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    TObjectPtr<USoundBase> GainShieldPowerupSound = nullptr;
+    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    TObjectPtr<USoundBase> MenuItemSound = nullptr;
+    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    TObjectPtr<USoundBase> ForwardSound = nullptr;
+
+public:
+    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    TObjectPtr<USoundBase> ShieldBonkSound = nullptr;
+    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    TObjectPtr<USoundBase> TorpedoSound = nullptr;
+
+    // Atlases and brushes (edit, read-only).
+    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UVantirSpriteWidgetAtlas* SmallRockAtlas = nullptr;
+    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UVantirSpriteWidgetAtlas* MediumRockAtlas = nullptr;
+    // Cel 0 the shield, cel 1 the invincibility glow.
+    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UVantirSpriteWidgetAtlas* DefensesAtlas = nullptr;
+    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UVantirSpriteWidgetAtlas* BigEnemyAtlas = nullptr;
+    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UVantirSpriteWidgetAtlas* SmallEnemyAtlas = nullptr;
+    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UVantirSpriteWidgetAtlas* ScavengerAtlas = nullptr;
+    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UVantirSpriteWidgetAtlas* Miniboss1Atlas = nullptr;
+    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UVantirSpriteWidgetAtlas* Miniboss2Atlas = nullptr;
+    // The particle brush of every explosion.
+    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    FSlateBrush TorpedoBrush;
+    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    FSlateBrush TitleSheet;
+
+protected:
+    // Cel 0 idle, cel 1 thrusting; also the ship icons of the lives readout.
+    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UVantirSpriteWidgetAtlas* PlayerShipAtlas = nullptr;
+    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UVantirSpriteWidgetAtlas* LargeRockAtlas = nullptr;
+    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UVantirSpriteWidgetAtlas* TorpedoAtlas = nullptr;
+    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UVantirSpriteWidgetAtlas* DoubleGunsPowerupAtlas = nullptr;
+    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UVantirSpriteWidgetAtlas* ShieldPowerupAtlas = nullptr;
+    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UVantirSpriteWidgetAtlas* InvincibilityPowerupAtlas = nullptr;
+
+    // Tuning (edit, read-write).
+    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    FSlateFontInfo HighScoreReadoutFont;
+    // Seconds before the intro's content appears.
+    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    float InitialDelay = 0.0f;
+    // Below 0 counts as 0.
+    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    int32 StartingScore = 0;
+    // Above 0: large rocks in every wave.
+    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    int32 NumAsteroidsOverride = 0;
+    // Free power-ups each wave tops the field up to.
+    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    int32 NumPowerupsOverride = 0;
+
+public:
+    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    bool bGodMode = false;
+
+    // Bound widgets and animations, found in the design by name.
+    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UCanvasPanel* RootCanvas = nullptr;
+
+protected:
+    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UTextBlock* VersionReadout = nullptr;
+    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UTextBlock* GameTitle = nullptr;
+    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UTextBlock* GameOverMessage = nullptr;
+    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UVerticalBox* IntroContent = nullptr;
+    // Its children are the five menu items, text blocks in menu order.
+    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UVerticalBox* MenuContent = nullptr;
+    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UVerticalBox* CreditsContent = nullptr;
+    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UVerticalBox* HelpContent = nullptr;
+    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UTextBlock* PlayerScoreReadout = nullptr;
+    // One ship icon per ship left.
+    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UHorizontalBox* PlayerShipsReadout = nullptr;
+    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UVerticalBox* PowerupReadouts = nullptr;
+    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UTextBlock* PlayerShieldReadout = nullptr;
+    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UTextBlock* DoubleGunReadout = nullptr;
+    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UTextBlock* InvincibilityReadout = nullptr;
+    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UVerticalBox* HighScoresContent = nullptr;
+    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UVerticalBox* HighScoreEntryContent = nullptr;
+    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UEditableTextBox* HighScoreNameEntry = nullptr;
+    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UGridPanel* HighScoresReadout = nullptr;
+    // The game never touches it.
+    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UTextBlock* DebugSavePath = nullptr;
+    UPROPERTY(Transient, meta = (BindWidgetAnim))
+    UWidgetAnimation* PressToStartFlash = nullptr;
+    // Its end commits the chosen menu item.
+    UPROPERTY(Transient, meta = (BindWidgetAnim))
+    UWidgetAnimation* MenuOutro = nullptr;
+    UPROPERTY(Transient, meta = (BindWidgetAnim))
+    UWidgetAnimation* ShieldReadoutFlash = nullptr;
+    UPROPERTY(Transient, meta = (BindWidgetAnim))
+    UWidgetAnimation* DoubleGunReadoutFlash = nullptr;
+    UPROPERTY(Transient, meta = (BindWidgetAnim))
+    UWidgetAnimation* InvincibilityReadoutFlash = nullptr;
+
+public:
+    // Controls the design writes and the ship reads once per frame while it is present.
+    // Turn input: RotationForce x 300 degrees per second, clockwise for positive values.
+    UPROPERTY(Transient, BlueprintReadWrite)
+    float RotationForce = 0.0f;
+    UPROPERTY(Transient, BlueprintReadWrite)
+    bool bThrustActive = false;
+    UPROPERTY(Transient, BlueprintReadWrite)
+    bool bShieldActive = false;
+
+protected:
+    TSharedPtr<FPlayerShip> PlayerShip;
+    // Made on the first game and kept for the program's life.
+    TArray<TSharedPtr<FTorpedo>> Torpedoes;
+    FAsteroids Asteroids;
+    FExplosions Explosions;
+    FShieldExplosions ShieldExplosions;
+    TBindableValue<int32> Score;
+    Vantir::FLoopedSound ThrustLoop;
+    Vantir::FLoopedSound EnemyShipBigLoop;
+    Vantir::FLoopedSound EnemyShipSmallLoop;
+    EGameState GameState = EGameState::None;
+    TArray<FScheduledTask> ScheduledTasks;
+    // Free, visible power-ups.
+    TArray<TSharedPtr<FPowerup>> Powerups;
+    float TimeUntilNextEnemyShip = 0.0f;
+    float TimeUntilNextBoss = 0.0f;
+    float TimeUntilNextScavenger = 0.0f;
+    TArray<TSharedPtr<FAnimSpriteCel>> TitleCels;
+    FEnemies Enemies;
+    Vantir::FHighScoreTable HighScores;
+    FString MostRecentName;
+    int32 MostRecentScore = 0;
+    // Score text and name text of the row that pulses on the high-score screen.
+    UTextBlock* HighlightedRow[2] = {nullptr, nullptr};
+    uint8 MenuIndex = 0;
+    int32 NumPlayerShips = 0;
+    int32 WaveNumber = 0;
+    // 3 or more: idle, waiting for the field to be cleared.
+    float NextWaveCountdown = 0.0f;
+    float TitleTimer = 0.0f;
+    float RespawnDelay = 0.0f;
+    float GameOverTimer = 0.0f;
+    // Phase of the high-score row pulse, kept within 0 to 10.
+    float HighScorePulseTime = 0.0f;
+    // The tick does nothing before initialisation has finished.
+    bool bInitialized = false;
+    // The start press that confirmed a name does not also leave the high-score screen.
+    bool bHighScoreWasEntered = false;
+};
