@@ -1,0 +1,181 @@
+#include "InputScript.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+bool IsSpace(const char Character)
+{
+    return Character == ' ' || Character == '\t' || Character == '\r' || Character == '\v' ||
+           Character == '\f';
+}
+
+std::string Trim(const std::string& Text)
+{
+    size_t Start = 0;
+    size_t End = Text.size();
+    while (Start < End && IsSpace(Text[Start]))
+    {
+        ++Start;
+    }
+    while (End > Start && IsSpace(Text[End - 1]))
+    {
+        --End;
+    }
+    return Text.substr(Start, End - Start);
+}
+
+// Splits off the first word; OutRest is what follows it, without the white space between. Text is a copy
+// so that OutRest may be the string it came from.
+std::string TakeWord(const std::string Text, std::string& OutRest)
+{
+    size_t End = 0;
+    while (End < Text.size() && !IsSpace(Text[End]))
+    {
+        ++End;
+    }
+    OutRest = Trim(Text.substr(End));
+    return Text.substr(0, End);
+}
+
+std::vector<std::string> SplitWords(std::string Text)
+{
+    std::vector<std::string> Words;
+    while (!Text.empty())
+    {
+        std::string Rest;
+        Words.push_back(TakeWord(Text, Rest));
+        Text = std::move(Rest);
+    }
+    return Words;
+}
+
+bool ParseFrame(const std::string& Word, int64& OutFrame)
+{
+    if (Word.empty() || Word[0] < '0' || Word[0] > '9')
+    {
+        return false;
+    }
+    errno = 0;
+    char* End = nullptr;
+    const long long Value = std::strtoll(Word.c_str(), &End, 10);
+    if (errno != 0 || *End != '\0' || Value < 1)
+    {
+        return false;
+    }
+    OutFrame = Value;
+    return true;
+}
+} // namespace
+
+bool FInputScript::Parse(const std::string& Text, const std::string& InSourceName, std::string& OutError)
+{
+    Commands.clear();
+    NextCommand = 0;
+    SourceName = InSourceName;
+
+    std::istringstream Stream(Text);
+    std::string RawLine;
+    int32 LineNumber = 0;
+    while (std::getline(Stream, RawLine))
+    {
+        ++LineNumber;
+        const size_t Comment = RawLine.find('#');
+        const std::string Line = Trim(Comment == std::string::npos ? RawLine : RawLine.substr(0, Comment));
+        if (Line.empty())
+        {
+            continue;
+        }
+        const auto Fail = [&](const std::string& Reason)
+        {
+            OutError = SourceName + ":" + std::to_string(LineNumber) + ": " + Reason;
+            return false;
+        };
+
+        FInputScriptCommand Command;
+        Command.Line = LineNumber;
+        std::string Rest;
+        const std::string FrameWord = TakeWord(Line, Rest);
+        if (!ParseFrame(FrameWord, Command.Frame))
+        {
+            return Fail("'" + FrameWord + "' is not a frame number of at least 1");
+        }
+        const std::string ActionWord = TakeWord(Rest, Rest);
+        if (ActionWord == "call")
+        {
+            Command.Action = EInputScriptAction::Call;
+        }
+        else if (ActionWord == "set")
+        {
+            Command.Action = EInputScriptAction::Set;
+        }
+        else if (ActionWord == "key")
+        {
+            Command.Action = EInputScriptAction::Key;
+        }
+        else if (ActionWord == "text")
+        {
+            Command.Action = EInputScriptAction::Text;
+        }
+        else
+        {
+            return Fail(ActionWord.empty() ? std::string("an action (call, set, key, text) is missing")
+                                           : "unknown action '" + ActionWord + "' (call, set, key, text)");
+        }
+
+        if (Command.Action == EInputScriptAction::Text)
+        {
+            if (Rest.empty())
+            {
+                return Fail("'text' needs the characters to type");
+            }
+            Command.ArgumentText = Rest;
+        }
+        else
+        {
+            Command.Name = TakeWord(Rest, Rest);
+            if (Command.Name.empty())
+            {
+                return Fail("'" + ActionWord + "' needs a name");
+            }
+            Command.ArgumentText = Rest;
+            Command.Arguments = SplitWords(Rest);
+            if (Command.Action == EInputScriptAction::Set && Command.Arguments.empty())
+            {
+                return Fail("'set " + Command.Name + "' needs a value");
+            }
+            if (Command.Action == EInputScriptAction::Key && !Command.Arguments.empty())
+            {
+                return Fail("'key' takes one key name");
+            }
+        }
+        Commands.push_back(std::move(Command));
+    }
+
+    std::stable_sort(Commands.begin(), Commands.end(),
+                     [](const FInputScriptCommand& A, const FInputScriptCommand& B)
+                     { return A.Frame < B.Frame; });
+    return true;
+}
+
+bool FInputScript::LoadFile(const std::string& Path, std::string& OutError)
+{
+    std::ifstream File(Path, std::ios::binary);
+    if (!File)
+    {
+        OutError = "cannot read the input script " + Path;
+        return false;
+    }
+    std::ostringstream Contents;
+    Contents << File.rdbuf();
+    if (File.bad())
+    {
+        OutError = "cannot read the input script " + Path;
+        return false;
+    }
+    return Parse(Contents.str(), Path, OutError);
+}

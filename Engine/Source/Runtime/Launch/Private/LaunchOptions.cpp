@@ -1,0 +1,192 @@
+#include "LaunchOptions.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace
+{
+bool ParseInteger(const std::string& Text, int64 Min, int64 Max, int64& OutValue)
+{
+    if (Text.empty() || Text[0] == ' ' || Text[0] == '+')
+    {
+        return false;
+    }
+    errno = 0;
+    char* End = nullptr;
+    const long long Value = std::strtoll(Text.c_str(), &End, 10);
+    if (errno != 0 || *End != '\0' || Value < Min || Value > Max)
+    {
+        return false;
+    }
+    OutValue = Value;
+    return true;
+}
+
+bool ParsePositiveSeconds(const std::string& Text, double& OutValue)
+{
+    if (Text.empty() || Text[0] == ' ')
+    {
+        return false;
+    }
+    errno = 0;
+    char* End = nullptr;
+    const double Value = std::strtod(Text.c_str(), &End);
+    if (errno != 0 || *End != '\0' || !std::isfinite(Value) || Value <= 0.0)
+    {
+        return false;
+    }
+    OutValue = Value;
+    return true;
+}
+
+bool ParseScreenshot(const std::string& Text, FScreenshotRequest& OutRequest)
+{
+    const size_t Colon = Text.find(':');
+    if (Colon == std::string::npos || Colon + 1 >= Text.size())
+    {
+        return false;
+    }
+    int64 Frame = 0;
+    if (!ParseInteger(Text.substr(0, Colon), 1, std::numeric_limits<int64>::max(), Frame))
+    {
+        return false;
+    }
+    OutRequest.Frame = Frame;
+    OutRequest.Path = Text.substr(Colon + 1);
+    return true;
+}
+} // namespace
+
+bool ParseLaunchOptions(int Argc, const char* const* Argv, FLaunchOptions& OutOptions, std::string& OutError)
+{
+    OutOptions = FLaunchOptions();
+    for (int Index = 1; Index < Argc; ++Index)
+    {
+        const std::string Flag = Argv[Index];
+        if (Flag == "--headless")
+        {
+            OutOptions.bHeadless = true;
+            continue;
+        }
+        if (Flag == "--help" || Flag == "-h")
+        {
+            OutOptions.bHelp = true;
+            continue;
+        }
+
+        const bool bTakesValue = Flag == "--frames" || Flag == "--fixed-dt" || Flag == "--seed" ||
+                                 Flag == "--input" || Flag == "--trace" || Flag == "--screenshot" ||
+                                 Flag == "--saved-dir" || Flag == "--content-dir";
+        if (!bTakesValue)
+        {
+            OutError = "unknown option '" + Flag + "'";
+            return false;
+        }
+        if (Index + 1 >= Argc)
+        {
+            OutError = "option '" + Flag + "' needs a value";
+            return false;
+        }
+        const std::string Value = Argv[++Index];
+        const auto Malformed = [&OutError, &Flag, &Value](const char* Expected)
+        {
+            OutError = "option '" + Flag + "': '" + Value + "' is not " + Expected;
+            return false;
+        };
+
+        if (Flag == "--frames")
+        {
+            int64 Frames = 0;
+            if (!ParseInteger(Value, 1, std::numeric_limits<int64>::max(), Frames))
+            {
+                return Malformed("a frame count of at least 1");
+            }
+            OutOptions.Frames = Frames;
+        }
+        else if (Flag == "--fixed-dt")
+        {
+            double Seconds = 0.0;
+            if (!ParsePositiveSeconds(Value, Seconds))
+            {
+                return Malformed("a positive number of seconds");
+            }
+            OutOptions.FixedDeltaTime = Seconds;
+        }
+        else if (Flag == "--seed")
+        {
+            int64 Seed = 0;
+            if (!ParseInteger(Value, 0, std::numeric_limits<uint32>::max(), Seed))
+            {
+                return Malformed("a seed from 0 to 4294967295");
+            }
+            OutOptions.Seed = static_cast<uint32>(Seed);
+        }
+        else if (Flag == "--screenshot")
+        {
+            FScreenshotRequest Request;
+            if (!ParseScreenshot(Value, Request))
+            {
+                return Malformed("FRAME:FILE.png with a frame of at least 1");
+            }
+            OutOptions.Screenshots.push_back(Request);
+        }
+        else if (Value.empty())
+        {
+            return Malformed("a path");
+        }
+        else if (Flag == "--input")
+        {
+            OutOptions.InputScriptPath = Value;
+        }
+        else if (Flag == "--trace")
+        {
+            OutOptions.TracePath = Value;
+        }
+        else if (Flag == "--saved-dir")
+        {
+            OutOptions.SavedDir = Value;
+        }
+        else
+        {
+            OutOptions.ContentDir = Value;
+        }
+    }
+
+    if (OutOptions.Frames)
+    {
+        for (const FScreenshotRequest& Request : OutOptions.Screenshots)
+        {
+            if (Request.Frame > *OutOptions.Frames)
+            {
+                OutError = "screenshot frame " + std::to_string(Request.Frame) +
+                           " comes after the last frame " + std::to_string(*OutOptions.Frames);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+const char* GetLaunchUsage()
+{
+    return "Usage: Voidmere [options]\n"
+           "\n"
+           "Runs the game in a window, or without one with --headless.\n"
+           "\n"
+           "Options:\n"
+           "  --headless            no window and no audio device: render in memory, record sound plays\n"
+           "  --frames N            stop after N frames (default: run until the game quits)\n"
+           "  --fixed-dt S          advance the game S seconds each frame (headless default 1/60)\n"
+           "  --seed N              seed the random numbers with N (default: from the clock)\n"
+           "  --input FILE          timed inputs, one per line: FRAME call FUNCTION [ARGS...],\n"
+           "                        FRAME set CONTROL VALUE, FRAME key KEYNAME, FRAME text CHARACTERS;\n"
+           "                        '#' starts a comment\n"
+           "  --trace FILE          write one JSON line per frame: frame, time and the game's state\n"
+           "  --screenshot F:FILE   write the field as a PNG after frame F (repeatable)\n"
+           "  --saved-dir DIR       folder for saved data such as the high scores\n"
+           "  --content-dir DIR     folder of the generated content (default: $VOIDMERE_CONTENT_DIR,\n"
+           "                        else the Content folder of the build)\n"
+           "  --help                print this text\n";
+}

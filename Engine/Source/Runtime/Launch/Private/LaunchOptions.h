@@ -1,0 +1,40 @@
+#pragma once
+
+#include "CoreTypes.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// A picture of the field to write after a given frame has been drawn.
+struct FScreenshotRequest
+{
+    int64 Frame = 0;
+    std::string Path;
+};
+
+// What the command line asks of the program. Frames are numbered from 1.
+struct FLaunchOptions
+{
+    bool bHeadless = false;
+    bool bHelp = false;
+    // Frames to run; unset runs until the game quits or the window closes.
+    std::optional<int64> Frames;
+    // Unset: the headless step is 1/60 s and the desktop one is the measured frame time.
+    std::optional<double> FixedDeltaTime;
+    std::optional<uint32> Seed;
+    std::string InputScriptPath;
+    std::string TracePath;
+    std::string SavedDir;
+    std::string ContentDir;
+    std::vector<FScreenshotRequest> Screenshots;
+
+    double GetHeadlessDeltaTime() const { return FixedDeltaTime.value_or(1.0 / 60.0); }
+};
+
+// Parses the arguments after the program name. On a malformed command line returns false with a one-line
+// reason in OutError; Argv[0] is skipped.
+bool ParseLaunchOptions(int Argc, const char* const* Argv, FLaunchOptions& OutOptions, std::string& OutError);
+
+// The text --help prints, also printed after a command-line error.
+const char* GetLaunchUsage();

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "CoreTypes.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The two faces the widgets name.
+enum class ETextFace : uint8
+{
+    Regular,
+    Bold,
+};
+
+// Text drawn with SDL2_ttf from DejaVu Sans. Lines are split at '\n', left-aligned and spaced by the font's
+// line skip; Measure gives exactly the size of the texture that Find renders. Rendered text is white so that
+// the colour can come from the vertices, and stays cached until it has gone unused for a while (its text or
+// font changed).
+class FSDLTextCache
+{
+public:
+    struct FEntry
+    {
+        SDL_Texture* Texture = nullptr;
+        int32 Width = 0;
+        int32 Height = 0;
+    };
+
+    FSDLTextCache() = default;
+    ~FSDLTextCache();
+    FSDLTextCache(const FSDLTextCache&) = delete;
+    FSDLTextCache& operator=(const FSDLTextCache&) = delete;
+
+    // Opens the font files; false (with the missing file in OutError) when one cannot be read.
+    bool Initialize(std::string& OutError);
+
+    // Width and height in pixels of Text at PixelSize; (0, 0) for empty text.
+    void Measure(std::u16string_view Text, ETextFace Face, int32 PixelSize, int32& OutWidth,
+                 int32& OutHeight);
+
+    // The cached texture of Text, rendered on first request. The entry's texture is null for empty text.
+    const FEntry& Find(SDL_Renderer* Renderer, std::u16string_view Text, ETextFace Face, int32 PixelSize);
+
+    // Forgets what has not been drawn for a number of frames; call once per rendered frame.
+    void EndFrame();
+
+    // Frees every texture (the renderer that made them is about to go).
+    void ReleaseTextures();
+
+    static const char* RegularFontPath();
+    static const char* BoldFontPath();
+
+private:
+    struct FCached
+    {
+        uint64 Hash = 0;
+        std::u16string Text;
+        ETextFace Face = ETextFace::Regular;
+        int32 PixelSize = 0;
+        uint64 LastUsedFrame = 0;
+        FEntry Entry;
+    };
+
+    struct FOpenFont
+    {
+        ETextFace Face = ETextFace::Regular;
+        int32 PixelSize = 0;
+        TTF_Font* Font = nullptr;
+    };
+
+    TTF_Font* GetFont(ETextFace Face, int32 PixelSize);
+    const std::string& ToUtf8(std::u16string_view Text);
+    FCached* FindOrMeasure(std::u16string_view Text, ETextFace Face, int32 PixelSize);
+
+    bool bInitializedTtf = false;
+    std::vector<FOpenFont> Fonts;
+    std::vector<FCached> Cached;
+    std::string Utf8Scratch;
+    FEntry Empty;
+    uint64 Frame = 1;
+};

@@ -1,0 +1,95 @@
+#include "LaunchOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+bool Parse(std::vector<const char*> Args, FLaunchOptions& Options, std::string& Error)
+{
+    Args.insert(Args.begin(), "Voidmere");
+    return ParseLaunchOptions(static_cast<int>(Args.size()), Args.data(), Options, Error);
+}
+} // namespace
+
+TEST(LaunchOptions, ReadsEveryFlag)
+{
+    FLaunchOptions Options;
+    std::string Error;
+    ASSERT_TRUE(Parse({"--headless", "--frames", "300", "--fixed-dt", "0.02", "--seed", "4294967295",
+                       "--input", "in.txt", "--trace", "t.jsonl", "--screenshot", "10:a.png", "--screenshot",
+                       "300:dir/b.png", "--saved-dir", "saved", "--content-dir", "content"},
+                      Options, Error))
+        << Error;
+    EXPECT_TRUE(Options.bHeadless);
+    EXPECT_EQ(Options.Frames, 300);
+    EXPECT_DOUBLE_EQ(Options.GetHeadlessDeltaTime(), 0.02);
+    EXPECT_EQ(Options.Seed, 4294967295u);
+    EXPECT_EQ(Options.InputScriptPath, "in.txt");
+    EXPECT_EQ(Options.TracePath, "t.jsonl");
+    EXPECT_EQ(Options.SavedDir, "saved");
+    EXPECT_EQ(Options.ContentDir, "content");
+    ASSERT_EQ(Options.Screenshots.size(), 2u);
+    EXPECT_EQ(Options.Screenshots[0].Frame, 10);
+    EXPECT_EQ(Options.Screenshots[0].Path, "a.png");
+    EXPECT_EQ(Options.Screenshots[1].Frame, 300);
+    EXPECT_EQ(Options.Screenshots[1].Path, "dir/b.png");
+}
+
+TEST(LaunchOptions, DefaultsLeaveTheRunOpenEnded)
+{
+    FLaunchOptions Options;
+    std::string Error;
+    ASSERT_TRUE(Parse({}, Options, Error));
+    EXPECT_FALSE(Options.bHeadless);
+    EXPECT_FALSE(Options.Frames.has_value());
+    EXPECT_FALSE(Options.Seed.has_value());
+    EXPECT_FALSE(Options.FixedDeltaTime.has_value());
+    EXPECT_DOUBLE_EQ(Options.GetHeadlessDeltaTime(), 1.0 / 60.0);
+}
+
+TEST(LaunchOptions, RejectsMalformedCommandLines)
+{
+    const std::vector<std::vector<const char*>> Cases = {
+        {"--bogus"},
+        {"headless"},
+        {"--frames"},
+        {"--frames", "0"},
+        {"--frames", "-3"},
+        {"--frames", "12x"},
+        {"--frames", ""},
+        {"--fixed-dt", "0"},
+        {"--fixed-dt", "-0.1"},
+        {"--fixed-dt", "nan"},
+        {"--fixed-dt", "inf"},
+        {"--fixed-dt", "fast"},
+        {"--seed", "-1"},
+        {"--seed", "4294967296"},
+        {"--seed", "1.5"},
+        {"--screenshot", "shot.png"},
+        {"--screenshot", "0:shot.png"},
+        {"--screenshot", "12:"},
+        {"--screenshot", "x:shot.png"},
+        {"--input", ""},
+        {"--trace"},
+        {"--frames", "10", "--screenshot", "11:late.png"},
+    };
+    for (const std::vector<const char*>& Args : Cases)
+    {
+        FLaunchOptions Options;
+        std::string Error;
+        EXPECT_FALSE(Parse(Args, Options, Error)) << Args[0] << (Args.size() > 1 ? Args[1] : "");
+        EXPECT_FALSE(Error.empty());
+    }
+}
+
+TEST(LaunchOptions, UsageNamesEveryFlag)
+{
+    const std::string Usage = GetLaunchUsage();
+    for (const char* Flag : {"--headless", "--frames", "--fixed-dt", "--seed", "--input", "--trace",
+                             "--screenshot", "--saved-dir", "--content-dir", "--help"})
+    {
+        EXPECT_NE(Usage.find(Flag), std::string::npos) << Flag;
+    }
+}
