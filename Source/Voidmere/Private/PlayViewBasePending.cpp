@@ -1,6 +1,5 @@
 // Placeholders that keep the module linking until each owner lands the real definition: whoever implements
 // one of these deletes it here in the same commit.
-#include "AnimSpriteCel.h"
 #include "Asteroid.h"
 #include "Enemies.h"
 #include "Explosions.h"
@@ -99,16 +98,3 @@ void FEnemies::SpawnBoss(IArena&) {}
 void FEnemies::KillBoss(IArena&, int32) {}
 void FEnemies::KillScavenger(IArena&, int32) {}
 
-// Title animation and the high-score file.
-void UPlayViewBase::CreateTitleAnimation() {}
-void UPlayViewBase::LoadHighScores() {}
-void UPlayViewBase::SaveHighScores() {}
-void UPlayViewBase::PopulateHighScores() {}
-void UPlayViewBase::OnEnterHighScore(FString) {}
-
-void FAnimSpriteCel::Init(IArena&, const FSlateBrush&, const FBox2D&, const int32 (&)[4], const int32 (&)[4],
-                          float, float)
-{
-}
-void FAnimSpriteCel::Update(float) {}
-void FAnimSpriteCel::SetWidgetSize(const FVector2D&) {}

@@ -6,7 +6,8 @@
 class IArena;
 struct FSlateBrush;
 
-// A letter of the intro's title: waits, then flies from StartRect into EndRect while fading in.
+// A letter of the intro's title: it waits for its turn, then flies from StartRect into EndRect while it grows
+// and fades in. The rectangles are Left, Top, Right, Bottom in field pixels.
 class FAnimSpriteCel : public Vantir::ImagePlayObject2D
 {
 public:
@@ -17,8 +18,9 @@ public:
     IArena* Arena = nullptr;
     bool bLaunched = false;
 
-    void Init(IArena& InArena, const FSlateBrush& Brush, const FBox2D& TextureRegion,
+    // Set-up after installation: the slot places the image's top-left corner and gives its size.
+    void Init(IArena& InArena, const FSlateBrush& InBrush, const FBox2D& TextureRegion,
               const int32 (&InStartRect)[4], const int32 (&InEndRect)[4], float InDelay, float InFlightTime);
+
     void Update(float DeltaTime) override;
-    void SetWidgetSize(const FVector2D& Size);
 };

@@ -1,0 +1,186 @@
+#include "EditableTextBox.h"
+#include "GridPanel.h"
+#include "GridSlot.h"
+#include "PlayObject2D.h"
+#include "PlayViewBase.h"
+#include "TextBlock.h"
+#include "WidgetBlueprintLibrary.h"
+#include "WidgetTree.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogHighScores, Log, All);
+
+namespace
+{
+FString HighScoreFilePath()
+{
+    FString Path = FPaths::ProjectSavedDir();
+    Path.PathAppend(TEXT("highscores.txt"));
+    return Path;
+}
+
+// A line break inside a name would split its line in the file and forge an entry when read back.
+bool HasLineBreak(const FString& Name)
+{
+    for (int32 Index = 0; Index < Name.Len(); ++Index)
+    {
+        if (Name[Index] == TEXT('\r') || Name[Index] == TEXT('\n'))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A file that is there but cannot be read is kept beside the new table instead of being overwritten.
+void SetAsideUnreadableFile(const FString& Path)
+{
+    FString Ignored;
+    if (!FPaths::FileExists(Path) || FFileHelper::LoadFileToString(Ignored, *Path))
+    {
+        return;
+    }
+    const FString AsidePath = Path + TEXT(".unreadable");
+    if (IFileManager::Get().Move(*AsidePath, *Path))
+    {
+        UE_LOG(LogHighScores, Warning, TEXT("%s could not be read; kept as %s"), *Path, *AsidePath);
+    }
+    else
+    {
+        UE_LOG(LogHighScores, Warning, TEXT("%s could not be read and could not be moved to %s"), *Path,
+               *AsidePath);
+    }
+}
+} // namespace
+
+void UPlayViewBase::LoadHighScores()
+{
+    HighScores.Entries.Empty();
+
+    FString Text;
+    if (!FFileHelper::LoadFileToString(Text, *HighScoreFilePath()))
+    {
+        return;
+    }
+
+    TArray<FString> Lines;
+    Text.ParseIntoArrayLines(Lines, true);
+    TArray<FString> Tokens;
+    for (FString& Line : Lines)
+    {
+        Line.TrimStartAndEndInline();
+        Tokens.Reset();
+        Line.ParseIntoArrayWS(Tokens, nullptr, true);
+        if (Tokens.Num() < 2 || !Tokens[0].IsNumeric())
+        {
+            continue;
+        }
+
+        const int32 EntryScore = _wtoi(*Tokens[0]);
+        FString Name;
+        for (int32 Index = 1; Index < Tokens.Num(); ++Index)
+        {
+            Name += Tokens[Index];
+            Name += TEXT(" ");
+        }
+        Name.TrimEndInline();
+        Name.ToLowerInline();
+        HighScores.Add(EntryScore, Name);
+    }
+}
+
+void UPlayViewBase::SaveHighScores()
+{
+    FString Text;
+    for (const Vantir::FHighScore& Entry : HighScores.Entries)
+    {
+        Text += FString::Format(TEXT("{0} {1}\n"), {Entry.Score, Entry.Name});
+    }
+
+    const FString Path = HighScoreFilePath();
+    SetAsideUnreadableFile(Path);
+    FString Reason;
+    if (!FFileHelper::SaveStringToFile(Text, *Path, FFileHelper::EEncodingOptions::AutoDetect,
+                                       &IFileManager::Get(), 0, &Reason))
+    {
+        UE_LOG(LogHighScores, Error, TEXT("Could not save the high scores to %s: %s"), *Path, *Reason);
+    }
+}
+
+void UPlayViewBase::OnEnterHighScore(FString Name)
+{
+    // Only the name-entry screen takes a name; a second commit would add the score again.
+    if (GameState != EGameState::EnterHighScore)
+    {
+        return;
+    }
+
+    const FString Trimmed = Name.TrimStartAndEnd();
+    if (Trimmed.IsEmpty() || Trimmed.Len() > HighScores.MaxNameLength || HasLineBreak(Trimmed))
+    {
+        PlaySound(ErrorSound, 1.0f);
+        if (HighScoreNameEntry != nullptr)
+        {
+            HighScoreNameEntry->SetFocus();
+        }
+        return;
+    }
+
+    UWidgetBlueprintLibrary::SetInputMode_GameOnly(GetOwningPlayer(), true);
+    bHighScoreWasEntered = true;
+    MostRecentName = Trimmed;
+    MostRecentScore = Score.Value;
+    HighScores.Add(Score.Value, Trimmed);
+    SaveHighScores();
+    TransitionTo(EGameState::HighScores);
+}
+
+void UPlayViewBase::PopulateHighScores()
+{
+    if (HighScoresReadout == nullptr)
+    {
+        return;
+    }
+    HighScoresReadout->ClearChildren();
+    HighlightedRow[0] = nullptr;
+    HighlightedRow[1] = nullptr;
+
+    UWidgetTree* const Tree = Vantir::WidgetTree;
+    if (Tree == nullptr)
+    {
+        return;
+    }
+
+    int32 Row = 0;
+    for (const Vantir::FHighScore& Entry : HighScores.Entries)
+    {
+        const bool bMatch = Entry.Name.Len() == MostRecentName.Len() &&
+                            FCString::Stricmp(*Entry.Name, *MostRecentName) == 0 &&
+                            Entry.Score == MostRecentScore;
+        const FSlateColor Colour(FLinearColor(1.0f, 1.0f, 1.0f, bMatch ? 1.0f : 0.5f));
+
+        UTextBlock* const ScoreText = Tree->ConstructWidget<UTextBlock>();
+        ScoreText->SetFont(HighScoreReadoutFont);
+        ScoreText->SetColorAndOpacity(Colour);
+        ScoreText->SetText(FText::FromString(FString::Format(TEXT("{0}"), {Entry.Score})));
+        UGridSlot* const ScoreSlot = HighScoresReadout->AddChildToGrid(ScoreText);
+        ScoreSlot->SetHorizontalAlignment(HAlign_Right);
+        ScoreSlot->SetRow(Row);
+        ScoreSlot->SetColumn(0);
+
+        UTextBlock* const NameText = Tree->ConstructWidget<UTextBlock>();
+        NameText->SetFont(HighScoreReadoutFont);
+        NameText->SetColorAndOpacity(Colour);
+        NameText->SetText(FText::FromString(Entry.Name));
+        UGridSlot* const NameSlot = HighScoresReadout->AddChildToGrid(NameText);
+        NameSlot->SetPadding(FMargin(30.0f, 0.0f, 0.0f, 0.0f));
+        NameSlot->SetRow(Row);
+        NameSlot->SetColumn(1);
+
+        if (bMatch)
+        {
+            HighlightedRow[0] = ScoreText;
+            HighlightedRow[1] = NameText;
+        }
+        ++Row;
+    }
+}
