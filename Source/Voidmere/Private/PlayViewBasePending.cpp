@@ -97,4 +97,3 @@ void FEnemies::KillEnemyShip(IArena&, int32) {}
 void FEnemies::SpawnBoss(IArena&) {}
 void FEnemies::KillBoss(IArena&, int32) {}
 void FEnemies::KillScavenger(IArena&, int32) {}
-

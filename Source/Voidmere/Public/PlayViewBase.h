@@ -142,6 +142,20 @@ protected:
     void SaveHighScores();
     void PopulateHighScores();
 
+private:
+    // Steps of the frame loop.
+    void TickIntro(float DeltaTime, const TFunction<FVector2D(const FVector2D&)>& WrapFunction);
+    void TickWaveCountdown(float DeltaTime);
+    void TickRespawn(float DeltaTime);
+
+    // Steps of the state changes.
+    void EnterIntro();
+    void EnterMainMenu(EGameState OldState);
+    void EnterPlaying();
+    void ReleasePlayerShip();
+    void CommitMenuChoice();
+
+protected:
     // Assets (edit, read-write).
     UPROPERTY(EditAnywhere, BlueprintReadWrite)
     TObjectPtr<USoundBase> ErrorSound = nullptr;
