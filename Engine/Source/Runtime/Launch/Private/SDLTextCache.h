@@ -45,8 +45,10 @@ public:
     // The cached texture of Text, rendered on first request. The entry's texture is null for empty text.
     const FEntry& Find(SDL_Renderer* Renderer, std::u16string_view Text, ETextFace Face, int32 PixelSize);
 
-    // Forgets what has not been drawn for a number of frames; call once per rendered frame.
+    // Forgets text not measured or drawn for a number of frames; call once per frame.
     void EndFrame();
+
+    int32 GetCachedCount() const { return static_cast<int32>(Cached.size()); }
 
     // Frees every texture (the renderer that made them is about to go).
     void ReleaseTextures();
