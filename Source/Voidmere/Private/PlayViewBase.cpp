@@ -63,8 +63,6 @@ void InitAtlasCache(UVantirSpriteWidgetAtlas* const Asset)
 UPlayViewBase::UPlayViewBase()
 {
     Asteroids.Items.Reserve(96);
-    HighScores.MaxEntries = 10;
-    HighScores.MaxNameLength = 30;
 }
 
 UPlayViewBase::~UPlayViewBase()

@@ -339,7 +339,7 @@ protected:
     float TimeUntilNextScavenger = 0.0f;
     TArray<TSharedPtr<FAnimSpriteCel>> TitleCels;
     FEnemies Enemies;
-    Vantir::FHighScoreTable HighScores;
+    Vantir::FHighScoreTable HighScores{10, 30};
     FString MostRecentName;
     int32 MostRecentScore = 0;
     // Score text and name text of the row that pulses on the high-score screen.
