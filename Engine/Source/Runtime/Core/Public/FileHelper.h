@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Array.h"
+#include "CoreTypes.h"
+#include "FileManager.h"
+#include "UnrealString.h"
+
+// Whole-file reads and writes.
+//
+// Reading text: FF FE starts UTF-16LE and FE FF UTF-16BE (an odd last byte is dropped); EF BB BF starts
+// UTF-8. Without a byte-order mark the bytes are UTF-8 when they form valid UTF-8, otherwise Latin-1 (each
+// byte one code unit). Malformed UTF-8 after a UTF-8 mark becomes U+FFFD.
+//
+// Writing text replaces the file atomically: the bytes go to a new temporary file in the same folder, which
+// is flushed, closed and renamed over the target. Missing folders are made first. On any failure the old file
+// is left as it was, the temporary file is removed and GetLastError() says why.
+struct FFileHelper
+{
+    enum class EHashOptions
+    {
+        None,
+        EnableVerify,
+        ErrorMissingHash,
+    };
+
+    enum class EEncodingOptions
+    {
+        // One byte per code unit when every code unit is at most U+007F, else UTF-16LE with FF FE.
+        AutoDetect,
+        // One byte per code unit; code units above U+00FF become '?'.
+        ForceAnsi,
+        // UTF-16LE with FF FE.
+        ForceUnicode,
+        // UTF-8 with EF BB BF.
+        ForceUTF8,
+        ForceUTF8WithoutBOM,
+    };
+
+    static bool LoadFileToString(FString& Result, const TCHAR* Filename,
+                                 EHashOptions VerifyFlags = EHashOptions::None, uint32 ReadFlags = 0);
+    static bool LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename, uint32 Flags = 0);
+    static bool SaveStringToFile(const FString& String, const TCHAR* Filename,
+                                 EEncodingOptions EncodingOptions = EEncodingOptions::AutoDetect,
+                                 IFileManager* FileManager = &IFileManager::Get(), uint32 WriteFlags = 0);
+    static bool SaveArrayToFile(const TArray<uint8>& Array, const TCHAR* Filename,
+                                IFileManager* FileManager = &IFileManager::Get(), uint32 WriteFlags = 0);
+
+    // Decoding and encoding as described above, without touching the disk.
+    static FString BytesToString(const uint8* Bytes, int64 Count);
+    static TArray<uint8> StringToBytes(const FString& String, EEncodingOptions EncodingOptions);
+
+    // The reason for the last failed load or save on this thread; empty after a success.
+    static FString GetLastError();
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Array.h"
+#include "CoreTypes.h"
+#include "UnrealString.h"
+
+// The file system, behind an interface so that tests can make single operations fail.
+// Each operation that fails leaves a reason readable with GetLastError().
+class IFileManager
+{
+public:
+    virtual ~IFileManager() = default;
+
+    // The process's file manager (the operating system's files).
+    static IFileManager& Get();
+
+    virtual bool FileExists(const TCHAR* Filename) = 0;
+    virtual bool DirectoryExists(const TCHAR* Path) = 0;
+    // Size in bytes, or -1 when it is not a readable regular file.
+    virtual int64 FileSize(const TCHAR* Filename) = 0;
+    // Renames Src to Dest; with bReplace an existing Dest is replaced in one step.
+    virtual bool Move(const TCHAR* Dest, const TCHAR* Src, bool bReplace = true, bool bEvenIfReadOnly = false,
+                      bool bAttributes = false, bool bDoNotRetryOrError = false) = 0;
+    // Without bRequireExists a missing file counts as deleted.
+    virtual bool Delete(const TCHAR* Filename, bool bRequireExists = false, bool bEvenReadOnly = false,
+                        bool bQuiet = false) = 0;
+    // With bTree every missing parent is made too; an existing folder is success.
+    virtual bool MakeDirectory(const TCHAR* Path, bool bTree = false) = 0;
+    // Reads a whole regular file.
+    virtual bool ReadFile(const TCHAR* Filename, TArray<uint8>& OutBytes) = 0;
+    // Creates a file that must not exist yet, writes the bytes, flushes them to the disk and closes it.
+    virtual bool WriteNewFile(const TCHAR* Filename, const uint8* Bytes, int64 Count) = 0;
+
+    const FString& GetLastError() const { return LastError; }
+
+protected:
+    FString LastError;
+};

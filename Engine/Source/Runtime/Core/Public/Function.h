@@ -1,0 +1,7 @@
+#pragma once
+
+#include <functional>
+
+// A copyable callable; tests as false while empty.
+template <typename Signature> using TFunction = std::function<Signature>;
+template <typename Signature> using TUniqueFunction = std::function<Signature>;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "CoreTypes.h"
+#include "UnrealString.h"
+
+// Path helpers. Paths use '/' and folders returned here end with '/'.
+class FPaths
+{
+public:
+    // $XDG_DATA_HOME/Voidmere/Saved/, else ~/.local/share/Voidmere/Saved/, unless overridden.
+    static FString ProjectSavedDir();
+    // Replaces the saved-data folder (the runner's --saved-dir, tests); an empty path restores the default.
+    static void SetProjectSavedDirOverride(const FString& Dir);
+    // The generated content folder: the override, else $VOIDMERE_CONTENT_DIR, else "Content/" beside the
+    // working directory.
+    static FString ProjectContentDir();
+    static void SetProjectContentDirOverride(const FString& Dir);
+
+    // Joins the parts with single '/' separators (empty parts are skipped).
+    template <typename... PathTypes> static FString Combine(const FString& First, const PathTypes&... Rest)
+    {
+        FString Result = First;
+        (Result.PathAppend(FString(Rest)), ...);
+        return Result;
+    }
+    // Everything before the last '/' ("a/b/c.txt" gives "a/b"); empty without one.
+    static FString GetPath(const FString& Path);
+    // The part after the last '/'.
+    static FString GetCleanFilename(const FString& Path);
+    // The clean file name without its extension.
+    static FString GetBaseFilename(const FString& Path);
+    // The extension without the dot (bIncludeDot adds it); empty without one.
+    static FString GetExtension(const FString& Path, bool bIncludeDot = false);
+    static bool FileExists(const FString& Path);
+    static bool DirectoryExists(const FString& Path);
+    static bool IsRelative(const FString& Path);
+    static void NormalizeFilename(FString& Path);
+};

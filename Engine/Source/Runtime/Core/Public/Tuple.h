@@ -1,0 +1,21 @@
+#pragma once
+
+#include <utility>
+
+template <typename KeyType, typename ValueType> struct TPair
+{
+    KeyType Key;
+    ValueType Value;
+
+    TPair() = default;
+    TPair(KeyType InKey, ValueType InValue) : Key(std::move(InKey)), Value(std::move(InValue)) {}
+
+    bool operator==(const TPair& Other) const { return Key == Other.Key && Value == Other.Value; }
+    bool operator!=(const TPair& Other) const { return !(*this == Other); }
+};
+
+template <typename KeyType, typename ValueType>
+TPair<KeyType, ValueType> MakeTuple(KeyType Key, ValueType Value)
+{
+    return TPair<KeyType, ValueType>(std::move(Key), std::move(Value));
+}
