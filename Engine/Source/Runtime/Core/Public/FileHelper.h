@@ -41,9 +41,11 @@ struct FFileHelper
     static bool LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename, uint32 Flags = 0);
     static bool SaveStringToFile(const FString& String, const TCHAR* Filename,
                                  EEncodingOptions EncodingOptions = EEncodingOptions::AutoDetect,
-                                 IFileManager* FileManager = &IFileManager::Get(), uint32 WriteFlags = 0);
+                                 IFileManager* FileManager = &IFileManager::Get(), uint32 WriteFlags = 0,
+                                 FString* OutError = nullptr);
     static bool SaveArrayToFile(const TArray<uint8>& Array, const TCHAR* Filename,
-                                IFileManager* FileManager = &IFileManager::Get(), uint32 WriteFlags = 0);
+                                IFileManager* FileManager = &IFileManager::Get(), uint32 WriteFlags = 0,
+                                FString* OutError = nullptr);
 
     // Decoding and encoding as described above, without touching the disk.
     static FString BytesToString(const uint8* Bytes, int64 Count);
@@ -52,3 +54,5 @@ struct FFileHelper
     // The reason for the last failed load or save on this thread; empty after a success.
     static FString GetLastError();
 };
+
+using EEncodingOptions = FFileHelper::EEncodingOptions;

@@ -1,0 +1,190 @@
+#include "FileHelper.h"
+
+#include "LogMacros.h"
+#include "Paths.h"
+#include "Utf8.h"
+
+#include <atomic>
+#include <unistd.h>
+
+namespace
+{
+thread_local FString GLastError;
+
+void Fail(const FString& Reason, FString* OutError)
+{
+    GLastError = Reason;
+    if (OutError)
+    {
+        *OutError = Reason;
+    }
+}
+
+void AppendUtf16(const uint8* Bytes, const int64 Count, const bool bBigEndian, std::u16string& Out)
+{
+    Out.reserve(static_cast<size_t>(Count / 2));
+    for (int64 I = 0; I + 1 < Count; I += 2)
+    {
+        const uint16 Unit = bBigEndian ? static_cast<uint16>((Bytes[I] << 8) | Bytes[I + 1])
+                                       : static_cast<uint16>(Bytes[I] | (Bytes[I + 1] << 8));
+        Out.push_back(static_cast<char16_t>(Unit));
+    }
+}
+
+// A name beside the target that no other writer uses at the same time.
+FString TemporaryNameFor(const FString& Target)
+{
+    static std::atomic<uint32> Counter{0};
+    return FString::Printf(TEXT("%s.tmp-%d-%u"), *Target, static_cast<int32>(getpid()),
+                           Counter.fetch_add(1) + 1);
+}
+} // namespace
+
+FString FFileHelper::BytesToString(const uint8* Bytes, const int64 Count)
+{
+    std::u16string Text;
+    if (Count >= 2 && Bytes[0] == 0xFF && Bytes[1] == 0xFE)
+    {
+        AppendUtf16(Bytes + 2, Count - 2, false, Text);
+    }
+    else if (Count >= 2 && Bytes[0] == 0xFE && Bytes[1] == 0xFF)
+    {
+        AppendUtf16(Bytes + 2, Count - 2, true, Text);
+    }
+    else if (Count >= 3 && Bytes[0] == 0xEF && Bytes[1] == 0xBB && Bytes[2] == 0xBF)
+    {
+        VmUtf8::Decode(reinterpret_cast<const char*>(Bytes + 3), static_cast<size_t>(Count - 3), Text);
+    }
+    else if (!VmUtf8::Decode(reinterpret_cast<const char*>(Bytes), static_cast<size_t>(Count), Text))
+    {
+        // Not UTF-8: take the bytes as Latin-1.
+        Text.clear();
+        Text.reserve(static_cast<size_t>(Count));
+        for (int64 I = 0; I < Count; ++I)
+        {
+            Text.push_back(Bytes[I]);
+        }
+    }
+    return FString(std::move(Text));
+}
+
+TArray<uint8> FFileHelper::StringToBytes(const FString& String, EEncodingOptions EncodingOptions)
+{
+    TArray<uint8> Bytes;
+    if (EncodingOptions == EEncodingOptions::AutoDetect)
+    {
+        bool bNarrow = true;
+        for (const TCHAR C : String)
+        {
+            if (C > 0x7F)
+            {
+                bNarrow = false;
+                break;
+            }
+        }
+        EncodingOptions = bNarrow ? EEncodingOptions::ForceAnsi : EEncodingOptions::ForceUnicode;
+    }
+    switch (EncodingOptions)
+    {
+    case EEncodingOptions::ForceAnsi:
+        Bytes.Reserve(String.Len());
+        for (const TCHAR C : String)
+        {
+            Bytes.Add(C <= 0xFF ? static_cast<uint8>(C) : static_cast<uint8>('?'));
+        }
+        break;
+    case EEncodingOptions::ForceUnicode:
+        Bytes.Reserve(2 + 2 * String.Len());
+        Bytes.Add(0xFF);
+        Bytes.Add(0xFE);
+        for (const TCHAR C : String)
+        {
+            Bytes.Add(static_cast<uint8>(C & 0xFF));
+            Bytes.Add(static_cast<uint8>(C >> 8));
+        }
+        break;
+    case EEncodingOptions::ForceUTF8:
+    case EEncodingOptions::ForceUTF8WithoutBOM:
+    {
+        if (EncodingOptions == EEncodingOptions::ForceUTF8)
+        {
+            Bytes.Append({0xEF, 0xBB, 0xBF});
+        }
+        const std::string Utf8 = String.ToUTF8();
+        Bytes.Append(reinterpret_cast<const uint8*>(Utf8.data()), static_cast<int32>(Utf8.size()));
+        break;
+    }
+    case EEncodingOptions::AutoDetect:
+        break;
+    }
+    return Bytes;
+}
+
+bool FFileHelper::LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename, uint32)
+{
+    IFileManager& Manager = IFileManager::Get();
+    if (!Manager.ReadFile(Filename, Result))
+    {
+        Fail(Manager.GetLastError(), nullptr);
+        return false;
+    }
+    GLastError.Reset();
+    return true;
+}
+
+bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename, EHashOptions, uint32 ReadFlags)
+{
+    TArray<uint8> Bytes;
+    if (!LoadFileToArray(Bytes, Filename, ReadFlags))
+    {
+        return false;
+    }
+    Result = BytesToString(Bytes.GetData(), Bytes.Num());
+    return true;
+}
+
+bool FFileHelper::SaveArrayToFile(const TArray<uint8>& Array, const TCHAR* Filename,
+                                  IFileManager* FileManager, uint32, FString* OutError)
+{
+    IFileManager& Manager = FileManager ? *FileManager : IFileManager::Get();
+    const FString Target(Filename);
+    if (Target.IsEmpty())
+    {
+        Fail(TEXT("cannot save: the file name is empty"), OutError);
+        return false;
+    }
+    const FString Folder = FPaths::GetPath(Target);
+    if (!Folder.IsEmpty() && !Manager.MakeDirectory(*Folder, true))
+    {
+        Fail(Manager.GetLastError(), OutError);
+        return false;
+    }
+    const FString Temporary = TemporaryNameFor(Target);
+    if (!Manager.WriteNewFile(*Temporary, Array.GetData(), Array.Num()))
+    {
+        Fail(Manager.GetLastError(), OutError);
+        Manager.Delete(*Temporary, false, true, true);
+        return false;
+    }
+    if (!Manager.Move(*Target, *Temporary, true))
+    {
+        Fail(Manager.GetLastError(), OutError);
+        Manager.Delete(*Temporary, false, true, true);
+        return false;
+    }
+    GLastError.Reset();
+    return true;
+}
+
+bool FFileHelper::SaveStringToFile(const FString& String, const TCHAR* Filename,
+                                   const EEncodingOptions EncodingOptions, IFileManager* FileManager,
+                                   const uint32 WriteFlags, FString* OutError)
+{
+    return SaveArrayToFile(StringToBytes(String, EncodingOptions), Filename, FileManager, WriteFlags,
+                           OutError);
+}
+
+FString FFileHelper::GetLastError()
+{
+    return GLastError;
+}

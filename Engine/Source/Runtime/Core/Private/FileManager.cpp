@@ -1,0 +1,200 @@
+#include "FileManager.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+std::string Native(const TCHAR* Path)
+{
+    return FString(Path).ToUTF8();
+}
+
+FString ErrnoText(const TCHAR* What, const TCHAR* Path, const int Error)
+{
+    return FString::Printf(TEXT("%s '%s': %s"), What, Path, std::strerror(Error));
+}
+
+// The operating system's files.
+class FFileManagerGeneric final : public IFileManager
+{
+public:
+    bool FileExists(const TCHAR* Filename) override
+    {
+        struct stat Info;
+        return stat(Native(Filename).c_str(), &Info) == 0 && S_ISREG(Info.st_mode);
+    }
+
+    bool DirectoryExists(const TCHAR* Path) override
+    {
+        struct stat Info;
+        return stat(Native(Path).c_str(), &Info) == 0 && S_ISDIR(Info.st_mode);
+    }
+
+    int64 FileSize(const TCHAR* Filename) override
+    {
+        struct stat Info;
+        if (stat(Native(Filename).c_str(), &Info) != 0 || !S_ISREG(Info.st_mode))
+        {
+            return -1;
+        }
+        return static_cast<int64>(Info.st_size);
+    }
+
+    bool Move(const TCHAR* Dest, const TCHAR* Src, const bool bReplace, bool, bool, bool) override
+    {
+        if (!bReplace && FileExists(Dest))
+        {
+            LastError = FString::Printf(TEXT("cannot move '%s' to '%s': the target exists"), Src, Dest);
+            return false;
+        }
+        if (std::rename(Native(Src).c_str(), Native(Dest).c_str()) != 0)
+        {
+            const int Error = errno;
+            LastError =
+                FString::Printf(TEXT("cannot move '%s' to '%s': %s"), Src, Dest, std::strerror(Error));
+            return false;
+        }
+        return true;
+    }
+
+    bool Delete(const TCHAR* Filename, const bool bRequireExists, bool, bool) override
+    {
+        if (unlink(Native(Filename).c_str()) != 0)
+        {
+            const int Error = errno;
+            if (Error == ENOENT && !bRequireExists)
+            {
+                return true;
+            }
+            LastError = ErrnoText(TEXT("cannot delete"), Filename, Error);
+            return false;
+        }
+        return true;
+    }
+
+    bool MakeDirectory(const TCHAR* Path, const bool bTree) override
+    {
+        const FString Dir = FString(Path);
+        if (Dir.IsEmpty() || DirectoryExists(*Dir))
+        {
+            return true;
+        }
+        if (bTree)
+        {
+            FString Parent = Dir;
+            while (Parent.EndsWith(TEXT("/")) && Parent.Len() > 1)
+            {
+                Parent.LeftChopInline(1);
+            }
+            int32 Slash = INDEX_NONE;
+            if (Parent.FindLastChar(u'/', Slash) && Slash > 0 && !MakeDirectory(*Parent.Left(Slash), true))
+            {
+                return false;
+            }
+        }
+        if (mkdir(Native(*Dir).c_str(), 0777) != 0 && errno != EEXIST)
+        {
+            LastError = ErrnoText(TEXT("cannot make the folder"), *Dir, errno);
+            return false;
+        }
+        if (!DirectoryExists(*Dir))
+        {
+            LastError = FString::Printf(TEXT("cannot make the folder '%s': a file is in the way"), *Dir);
+            return false;
+        }
+        return true;
+    }
+
+    bool ReadFile(const TCHAR* Filename, TArray<uint8>& OutBytes) override
+    {
+        OutBytes.Reset();
+        const int File = open(Native(Filename).c_str(), O_RDONLY | O_CLOEXEC);
+        if (File < 0)
+        {
+            LastError = ErrnoText(TEXT("cannot open"), Filename, errno);
+            return false;
+        }
+        struct stat Info;
+        if (fstat(File, &Info) != 0 || !S_ISREG(Info.st_mode))
+        {
+            LastError = FString::Printf(TEXT("cannot read '%s': not a regular file"), Filename);
+            close(File);
+            return false;
+        }
+        OutBytes.Reserve(static_cast<int32>(Info.st_size));
+        uint8 Buffer[65536];
+        for (;;)
+        {
+            const ssize_t Count = read(File, Buffer, sizeof(Buffer));
+            if (Count == 0)
+            {
+                break;
+            }
+            if (Count < 0)
+            {
+                if (errno == EINTR)
+                {
+                    continue;
+                }
+                LastError = ErrnoText(TEXT("cannot read"), Filename, errno);
+                close(File);
+                OutBytes.Reset();
+                return false;
+            }
+            OutBytes.Append(Buffer, static_cast<int32>(Count));
+        }
+        close(File);
+        return true;
+    }
+
+    bool WriteNewFile(const TCHAR* Filename, const uint8* Bytes, const int64 Count) override
+    {
+        const int File = open(Native(Filename).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (File < 0)
+        {
+            LastError = ErrnoText(TEXT("cannot create"), Filename, errno);
+            return false;
+        }
+        int64 Written = 0;
+        while (Written < Count)
+        {
+            const ssize_t Result = write(File, Bytes + Written, static_cast<size_t>(Count - Written));
+            if (Result < 0)
+            {
+                if (errno == EINTR)
+                {
+                    continue;
+                }
+                LastError = ErrnoText(TEXT("cannot write"), Filename, errno);
+                close(File);
+                return false;
+            }
+            Written += Result;
+        }
+        if (fsync(File) != 0)
+        {
+            LastError = ErrnoText(TEXT("cannot flush"), Filename, errno);
+            close(File);
+            return false;
+        }
+        if (close(File) != 0)
+        {
+            LastError = ErrnoText(TEXT("cannot close"), Filename, errno);
+            return false;
+        }
+        return true;
+    }
+};
+} // namespace
+
+IFileManager& IFileManager::Get()
+{
+    static FFileManagerGeneric Manager;
+    return Manager;
+}

@@ -1,0 +1,88 @@
+#include "LogMacros.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+DEFINE_LOG_CATEGORY(LogTemp);
+DEFINE_LOG_CATEGORY(LogCore);
+
+namespace
+{
+FLogCapture* GInnermostCapture = nullptr;
+}
+
+const TCHAR* FLogOutput::VerbosityToString(const ELogVerbosity::Type Verbosity)
+{
+    switch (Verbosity)
+    {
+    case ELogVerbosity::Fatal:
+        return TEXT("Fatal");
+    case ELogVerbosity::Error:
+        return TEXT("Error");
+    case ELogVerbosity::Warning:
+        return TEXT("Warning");
+    case ELogVerbosity::Display:
+        return TEXT("Display");
+    case ELogVerbosity::Log:
+        return TEXT("Log");
+    case ELogVerbosity::Verbose:
+        return TEXT("Verbose");
+    case ELogVerbosity::VeryVerbose:
+        return TEXT("VeryVerbose");
+    default:
+        return TEXT("NoLogging");
+    }
+}
+
+void FLogOutput::Write(const FLogCategoryBase& Category, const ELogVerbosity::Type Verbosity,
+                       const FString& Message)
+{
+    const bool bCaptured = GInnermostCapture != nullptr;
+    if (bCaptured)
+    {
+        GInnermostCapture->Lines.Add(FLogLine{FString(Category.GetCategoryName()), Verbosity, Message});
+    }
+    if (!bCaptured || GInnermostCapture->bEcho || Verbosity == ELogVerbosity::Fatal)
+    {
+        FString Line = FString(Category.GetCategoryName()) + TEXT(": ");
+        if (Verbosity != ELogVerbosity::Display && Verbosity != ELogVerbosity::Log)
+        {
+            Line += VerbosityToString(Verbosity);
+            Line += TEXT(": ");
+        }
+        Line += Message;
+        std::fprintf(stderr, "%s\n", Line.ToUTF8().c_str());
+    }
+    if (Verbosity == ELogVerbosity::Fatal)
+    {
+        std::fflush(stderr);
+        std::abort();
+    }
+}
+
+FLogCapture::FLogCapture(const bool bInEcho) : Outer(GInnermostCapture), bEcho(bInEcho)
+{
+    GInnermostCapture = this;
+}
+
+FLogCapture::~FLogCapture()
+{
+    GInnermostCapture = Outer;
+}
+
+bool FLogCapture::Contains(const FString& Text, const ELogVerbosity::Type AtLeast) const
+{
+    return Lines.ContainsByPredicate(
+        [&](const FLogLine& Line)
+        { return Line.Verbosity <= AtLeast && Line.Message.Contains(Text, ESearchCase::CaseSensitive); });
+}
+
+int32 FLogCapture::CountAtLeast(const ELogVerbosity::Type Verbosity) const
+{
+    int32 Count = 0;
+    for (const FLogLine& Line : Lines)
+    {
+        Count += Line.Verbosity <= Verbosity ? 1 : 0;
+    }
+    return Count;
+}

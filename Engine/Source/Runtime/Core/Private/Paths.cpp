@@ -1,0 +1,134 @@
+#include "Paths.h"
+
+#include "FileManager.h"
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace
+{
+FString& SavedDirOverride()
+{
+    static FString Dir;
+    return Dir;
+}
+
+FString& ContentDirOverride()
+{
+    static FString Dir;
+    return Dir;
+}
+
+FString WithTrailingSlash(FString Dir)
+{
+    if (!Dir.IsEmpty() && !Dir.EndsWith(TEXT("/")))
+    {
+        Dir.AppendChar(u'/');
+    }
+    return Dir;
+}
+
+FString ExecutableDir()
+{
+    char Buffer[4096];
+    const ssize_t Length = readlink("/proc/self/exe", Buffer, sizeof(Buffer) - 1);
+    if (Length <= 0)
+    {
+        return FString();
+    }
+    Buffer[Length] = 0;
+    return FPaths::GetPath(FString(Buffer));
+}
+} // namespace
+
+FString FPaths::ProjectSavedDir()
+{
+    if (!SavedDirOverride().IsEmpty())
+    {
+        return SavedDirOverride();
+    }
+    const char* DataHome = std::getenv("XDG_DATA_HOME");
+    if (DataHome && DataHome[0] == '/')
+    {
+        return WithTrailingSlash(FString(DataHome)) + TEXT("Voidmere/Saved/");
+    }
+    const char* Home = std::getenv("HOME");
+    return WithTrailingSlash(FString(Home ? Home : "")) + TEXT(".local/share/Voidmere/Saved/");
+}
+
+void FPaths::SetProjectSavedDirOverride(const FString& Dir)
+{
+    SavedDirOverride() = WithTrailingSlash(Dir);
+}
+
+FString FPaths::ProjectContentDir()
+{
+    if (!ContentDirOverride().IsEmpty())
+    {
+        return ContentDirOverride();
+    }
+    const char* FromEnvironment = std::getenv("VOIDMERE_CONTENT_DIR");
+    if (FromEnvironment && FromEnvironment[0])
+    {
+        return WithTrailingSlash(FString(FromEnvironment));
+    }
+    // The build puts the program in <build>/bin and the content in <build>/Content.
+    const FString BinDir = ExecutableDir();
+    return BinDir.IsEmpty() ? FString(TEXT("Content/"))
+                            : WithTrailingSlash(GetPath(BinDir)) + TEXT("Content/");
+}
+
+void FPaths::SetProjectContentDirOverride(const FString& Dir)
+{
+    ContentDirOverride() = WithTrailingSlash(Dir);
+}
+
+FString FPaths::GetPath(const FString& Path)
+{
+    int32 Slash = INDEX_NONE;
+    return Path.FindLastChar(u'/', Slash) ? Path.Left(Slash) : FString();
+}
+
+FString FPaths::GetCleanFilename(const FString& Path)
+{
+    int32 Slash = INDEX_NONE;
+    return Path.FindLastChar(u'/', Slash) ? Path.Mid(Slash + 1) : Path;
+}
+
+FString FPaths::GetBaseFilename(const FString& Path)
+{
+    const FString Clean = GetCleanFilename(Path);
+    int32 Dot = INDEX_NONE;
+    return Clean.FindLastChar(u'.', Dot) ? Clean.Left(Dot) : Clean;
+}
+
+FString FPaths::GetExtension(const FString& Path, const bool bIncludeDot)
+{
+    const FString Clean = GetCleanFilename(Path);
+    int32 Dot = INDEX_NONE;
+    if (!Clean.FindLastChar(u'.', Dot))
+    {
+        return FString();
+    }
+    return Clean.Mid(bIncludeDot ? Dot : Dot + 1);
+}
+
+bool FPaths::FileExists(const FString& Path)
+{
+    return IFileManager::Get().FileExists(*Path);
+}
+
+bool FPaths::DirectoryExists(const FString& Path)
+{
+    return IFileManager::Get().DirectoryExists(*Path);
+}
+
+bool FPaths::IsRelative(const FString& Path)
+{
+    return !Path.StartsWith(TEXT("/"));
+}
+
+void FPaths::NormalizeFilename(FString& Path)
+{
+    Path.ReplaceCharInline(u'\\', u'/');
+}
