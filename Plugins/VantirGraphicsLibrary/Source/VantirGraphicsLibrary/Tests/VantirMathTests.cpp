@@ -1,0 +1,285 @@
+#include "RandomDraws.h"
+#include "VantirMath.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct FVectorCase
+{
+    FVector2D Vector;
+    float Angle;
+};
+
+void ExpectNear(const FVector2D& Actual, const FVector2D& Expected, const double Tolerance)
+{
+    EXPECT_NEAR(Actual.X, Expected.X, Tolerance);
+    EXPECT_NEAR(Actual.Y, Expected.Y, Tolerance);
+}
+} // namespace
+
+TEST(AngleConvention, ZeroPointsUpAndAnglesGrowClockwise)
+{
+    const FVectorCase Cases[] = {{{0, -1}, 0}, {{1, 0}, 90}, {{0, 1}, 180}, {{-1, 0}, 270}, {{0, -1}, 360}};
+    for (const FVectorCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Angle);
+        // The radian value is rounded to float first, so the zero component is only nearly zero.
+        ExpectNear(Vantir::AngleToVector2D(Case.Angle), Case.Vector, 1e-7);
+    }
+    EXPECT_EQ(Vantir::AngleToVector2D(90), FVector2D(1, 0));
+    EXPECT_NE(Vantir::AngleToVector2D(0).X, 0.0);
+}
+
+TEST(AngleConvention, VectorToAngleUsesTheSinglePrecisionInverseOfPi)
+{
+    const FVectorCase Cases[] = {{{1, 0}, 90.0f}, {{0, 1}, 180.0f},           {{-1, 0}, 270.0f},
+                                 {{0, 0}, 90.0f}, {{0, -1}, 2.50447806e-06f}, {{-1, -1}, -44.9999962f},
+                                 {{1, 1}, 135.0f}};
+    for (const FVectorCase& Case : Cases)
+    {
+        SCOPED_TRACE(testing::Message() << Case.Vector.X << ", " << Case.Vector.Y);
+        EXPECT_FLOAT_EQ(Vantir::VectorToAngle(Case.Vector), Case.Angle);
+    }
+    EXPECT_GT(Vantir::VectorToAngle(FVector2D(0, -1)), 0.0f);
+}
+
+TEST(AngleConvention, NormalizeAngleKeepsTheSign)
+{
+    const float Cases[][2] = {{-30, -30},  {360, 0}, {725, 5},        {370, 10},
+                              {-370, -10}, {720, 0}, {359.5f, 359.5f}};
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(Vantir::NormalizeAngle(Case[0]), Case[1]) << Case[0];
+    }
+}
+
+TEST(AngleConvention, RotatingTheVectorOfAnAngleAddsTheAngles)
+{
+    ExpectNear(Vantir::Rotate(FVector2D(1, 0), 90), FVector2D(0, 1), 1e-7);
+    ExpectNear(Vantir::Rotate(FVector2D(0, -2), -90), FVector2D(-2, 0), 1e-6);
+    ExpectNear(Vantir::Rotate(Vantir::AngleToVector2D(30), 45), Vantir::AngleToVector2D(75), 1e-6);
+}
+
+TEST(RandomHelpers, EachHelperTakesItsFixedNumberOfDraws)
+{
+    for (int32 Seed = 1; Seed <= 20; ++Seed)
+    {
+        SCOPED_TRACE(Seed);
+        EXPECT_EQ(CountDraws(Seed, [] { Vantir::RandomizeVector(FVector2D(1, 0), -10, 10); }), 1);
+        EXPECT_EQ(
+            CountDraws(Seed, [] { Vantir::RandomPointInBox(FBox2D(FVector2D(0, 0), FVector2D(9, 9))); }), 2);
+        const int32 UnitVectorDraws = CountDraws(Seed, [] { Vantir::RandVector2D(); });
+        EXPECT_GE(UnitVectorDraws, 2);
+        EXPECT_EQ(UnitVectorDraws % 2, 0);
+        EXPECT_EQ(CountDraws(Seed, [] { Vantir::ComputeFiringSolution({0, 0}, 100, {30, 40}, {5, 5}); }), 0);
+    }
+}
+
+TEST(RandomHelpers, RandVector2DRejectsPointsOutsideTheRingThenNormalises)
+{
+    bool bSawRejection = false;
+    for (int32 Seed = 1; Seed <= 40; ++Seed)
+    {
+        SCOPED_TRACE(Seed);
+        const TArray<float> Draws = RecordDraws(Seed, 64);
+        int32 Try = 0;
+        double X = 0;
+        double Y = 0;
+        double LengthSquared = 0;
+        do
+        {
+            X = 2.0f * Draws[2 * Try] - 1.0f;
+            Y = 2.0f * Draws[2 * Try + 1] - 1.0f;
+            LengthSquared = X * X + Y * Y;
+            ++Try;
+        } while (LengthSquared > 1.0 || LengthSquared < double(0.0001f));
+        bSawRejection |= Try > 1;
+
+        const FVector2D Result = Vantir::RandVector2D();
+        EXPECT_NEAR(Result.Size(), 1.0, 1e-12);
+        EXPECT_NEAR(Result.X, X / std::sqrt(LengthSquared), 1e-15);
+        EXPECT_NEAR(Result.Y, Y / std::sqrt(LengthSquared), 1e-15);
+        EXPECT_EQ(FMath::FRand(), Draws[2 * Try]);
+    }
+    EXPECT_TRUE(bSawRejection);
+}
+
+TEST(RandomHelpers, RandomPointInBoxDrawsYFirst)
+{
+    const TArray<float> Draws = RecordDraws(7, 2);
+    const FVector2D Point = Vantir::RandomPointInBox(FBox2D(FVector2D(0, 0), FVector2D(100, 50)));
+    EXPECT_EQ(Point.Y, 50.0 * double(Draws[0]));
+    EXPECT_EQ(Point.X, 100.0 * double(Draws[1]));
+}
+
+TEST(RandomHelpers, RandomizeVectorTurnsByTheDrawnAngle)
+{
+    const TArray<float> Draws = RecordDraws(11, 1);
+    const float Angle = -20.0f + (40.0f - -20.0f) * Draws[0];
+    EXPECT_EQ(Vantir::RandomizeVector(FVector2D(3, 4), -20, 40), Vantir::Rotate(FVector2D(3, 4), Angle));
+}
+
+TEST(CircleTest, TouchingCirclesDoNotIntersect)
+{
+    EXPECT_FALSE(Vantir::DoCirclesIntersect({0, 0}, 5, {10, 0}, 5));
+    EXPECT_TRUE(Vantir::DoCirclesIntersect({0, 0}, 5, {9.99, 0}, 5));
+    EXPECT_TRUE(Vantir::DoCirclesIntersect({100, 100}, 1, {100, 100}, 1));
+}
+
+namespace
+{
+struct FSegmentCircleCase
+{
+    const char* Name;
+    FVector2D P1;
+    FVector2D P2;
+    FVector2D Center;
+    double Radius;
+    bool bHit;
+};
+} // namespace
+
+TEST(SegmentCircleTest, OnlyBoundaryCrossingsAndTouchesCount)
+{
+    const FSegmentCircleCase Cases[] = {
+        {"crosses", {-20, 0}, {20, 0}, {0, 0}, 10, true},
+        {"starts inside", {0, 0}, {20, 3}, {0, 0}, 10, true},
+        {"both ends inside", {-5, 0}, {5, 0}, {0, 0}, 10, false},
+        {"zero length inside", {1, 1}, {1, 1}, {0, 0}, 10, true},
+        {"zero length on the boundary", {10, 0}, {10, 0}, {0, 0}, 10, false},
+        {"vertical", {3, -20}, {3, 20}, {0, 0}, 10, true},
+        {"line misses", {-20, 15}, {20, 15}, {0, 0}, 10, false},
+        {"ends short of the circle", {-30, 0}, {-15, 0}, {0, 0}, 10, false},
+        {"touches", {-20, 10}, {20, 10}, {0, 0}, 10, true},
+        // Long paths at field coordinates: the crossing point is computed with an error far above 1e-14.
+        {"long diagonal", {100.25, 200.5}, {1700.75, 900.125}, {900.5, 550.3125}, 40, true},
+        {"long, nearly vertical", {960, 10}, {961, 1070}, {960.5, 540}, 32, true},
+        {"field-wide, both ends inside", {100.5, 540.25}, {1800.5, 541.75}, {950.5, 541}, 900, false},
+        {"field-wide, ending short", {100.5, 540.25}, {1000.5, 540.25}, {1041.5, 540.25}, 40.999, false},
+    };
+    for (const FSegmentCircleCase& Case : Cases)
+    {
+        EXPECT_EQ(Vantir::DoesLineSegmentIntersectCircle(Case.P1, Case.P2, Case.Center, Case.Radius),
+                  Case.bHit)
+            << Case.Name;
+    }
+}
+
+TEST(SegmentCircleTest, TorpedoFiredStraightUpHitsARock)
+{
+    // One frame of a torpedo from a ship at rest facing up: the path is vertical but for a few 1e-7 pixels.
+    const FVector2D Step = Vantir::AngleToVector2D(0) * (600.0 / 60.0);
+    ASSERT_NE(Step.X, 0.0);
+    const FVector2D Starts[] = {{960, 540}, {300.5, 800.25}, {1919, 1}};
+    for (const FVector2D& Start : Starts)
+    {
+        SCOPED_TRACE(testing::Message() << Start.X << ", " << Start.Y);
+        EXPECT_TRUE(
+            Vantir::DoesLineSegmentIntersectCircle(Start, Start + Step, Start + FVector2D(2, -10), 5));
+        // Both ends outside, passing through the rock's edge.
+        EXPECT_TRUE(
+            Vantir::DoesLineSegmentIntersectCircle(Start, Start + Step, Start + FVector2D(-9, -5), 9.5));
+        EXPECT_FALSE(
+            Vantir::DoesLineSegmentIntersectCircle(Start, Start + Step, Start + FVector2D(20, -5), 12));
+    }
+}
+
+TEST(SegmentCircleTest, OnSegmentToleranceScalesWithTheSegment)
+{
+    const FVector2D P1(100, 200);
+    const FVector2D P2(1700, 1000);
+    EXPECT_TRUE(Vantir::IsPointOnLineSegment(P1, P2, 900, 600));
+    EXPECT_TRUE(Vantir::IsPointOnLineSegment(P1, P2, 1700, 1000));
+    EXPECT_FALSE(Vantir::IsPointOnLineSegment(P1, P2, 1700.001, 1000.0005));
+    EXPECT_FALSE(Vantir::IsPointOnLineSegment(P1, P2, 900, 600.01));
+    EXPECT_TRUE(Vantir::IsPointOnLineSegment(P1, P1, 100, 200));
+}
+
+namespace
+{
+// Clockwise on the screen: nose, right rear corner, left rear corner.
+const FVector2D Ship[3] = {{0, -10}, {8, 10}, {-8, 10}};
+
+struct FSegmentTriangleCase
+{
+    const char* Name;
+    FVector2D P1;
+    FVector2D P2;
+    bool bHit;
+};
+} // namespace
+
+TEST(TriangleTest, SegmentAgainstTriangle)
+{
+    const FSegmentTriangleCase Cases[] = {
+        {"wholly inside", {0, 0}, {1, 2}, true},
+        {"ends exactly at a vertex", {0, -30}, {0, -10}, true},
+        {"parallel to an edge, outside", {5, -10}, {13, 10}, false},
+        {"crosses", {-20, 0}, {20, 0}, true},
+        {"far away", {30, 30}, {40, 40}, false},
+        {"behind the rear edge", {-20, 11}, {20, 11}, false},
+        {"a point inside", {1, 1}, {1, 1}, true},
+    };
+    for (const FSegmentTriangleCase& Case : Cases)
+    {
+        EXPECT_EQ(Vantir::DoesLineSegmentIntersectTriangle(Case.P1, Case.P2, Ship), Case.bHit) << Case.Name;
+    }
+}
+
+TEST(TriangleTest, TriangleAgainstTriangle)
+{
+    const auto Intersect = [](const FVector2D(&Other)[3])
+    {
+        const FVector2D Points[6] = {Ship[0], Ship[1], Ship[2], Other[0], Other[1], Other[2]};
+        return Vantir::DoTrianglesIntersect(Points);
+    };
+    EXPECT_TRUE(Intersect(Ship));
+    EXPECT_TRUE(Intersect({{0, -1}, {1, 1}, {-1, 1}}));
+    EXPECT_TRUE(Intersect({{0, 10}, {8, 30}, {-8, 30}})) << "touching at a corner";
+    EXPECT_FALSE(Intersect({{0, 11}, {8, 31}, {-8, 31}}));
+    EXPECT_FALSE(Intersect({{20, -10}, {28, 10}, {12, 10}}));
+}
+
+TEST(FiringSolution, AimsWhereTheTargetWillBe)
+{
+    ExpectNear(Vantir::ComputeFiringSolution({0, 0}, 100, {30, 40}, {0, 0}), FVector2D(0.6, 0.8), 1e-15);
+    // Target crossing at half the projectile speed: the shot must lead by 30 degrees.
+    ExpectNear(Vantir::ComputeFiringSolution({10, 10}, 100, {110, 10}, {0, 50}),
+               FVector2D(std::sqrt(0.75), 0.5), 1e-12);
+    // Fleeing faster than the shot: t is negative and the aim still comes out, without a draw.
+    EXPECT_EQ(CountDraws(3,
+                         [] {
+                             ExpectNear(Vantir::ComputeFiringSolution({0, 0}, 100, {100, 0}, {200, 0}),
+                                        FVector2D(-1, 0), 1e-15);
+                         }),
+              0);
+}
+
+TEST(FiringSolution, DegenerateCasesStayFinite)
+{
+    // As fast as the shot and moving away: the root's denominator is zero; aim straight at the target.
+    const FVector2D Same = Vantir::ComputeFiringSolution({0, 0}, 100, {100, 0}, {100, 0});
+    ExpectNear(Same, FVector2D(1, 0), 0);
+    const FVector2D Diagonal = Vantir::ComputeFiringSolution({5, 5}, 50, {35, 45}, {30, 40});
+    EXPECT_TRUE(FMath::IsFinite(Diagonal.X) && FMath::IsFinite(Diagonal.Y));
+    ExpectNear(Diagonal, FVector2D(0.6, 0.8), 1e-15);
+
+    // No solution (the target sits on the launch point): a random unit vector.
+    const int32 Draws =
+        CountDraws(5,
+                   []
+                   {
+                       const FVector2D Aim = Vantir::ComputeFiringSolution({7, 7}, 100, {7, 7}, {1, 0});
+                       EXPECT_NEAR(Aim.Size(), 1.0, 1e-12);
+                   });
+    EXPECT_GE(Draws, 2);
+    EXPECT_EQ(Draws % 2, 0);
+}
+
+TEST(RangePct, IsNotClamped)
+{
+    EXPECT_FLOAT_EQ(Vantir::GetRangePct(45000, 30000, 150000), 0.125f);
+    EXPECT_LT(Vantir::GetRangePct(20000, 30000, 150000), 0.0f);
+    EXPECT_GT(Vantir::GetRangePct(160000, 30000, 150000), 1.0f);
+}
