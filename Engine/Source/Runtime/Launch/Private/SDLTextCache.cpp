@@ -195,6 +195,12 @@ FSDLTextCache::FCached* FSDLTextCache::FindOrMeasure(const std::u16string_view T
     return &Cached.back();
 }
 
+int32 FSDLTextCache::GetLineHeight(const ETextFace Face, const int32 PixelSize)
+{
+    TTF_Font* const Font = GetFont(Face, PixelSize);
+    return Font != nullptr ? TTF_FontHeight(Font) : 0;
+}
+
 void FSDLTextCache::Measure(const std::u16string_view Text, const ETextFace Face, const int32 PixelSize,
                             int32& OutWidth, int32& OutHeight)
 {

@@ -42,6 +42,9 @@ public:
     void Measure(std::u16string_view Text, ETextFace Face, int32 PixelSize, int32& OutWidth,
                  int32& OutHeight);
 
+    // The height of one line of text in the font; 0 when the font cannot be opened.
+    int32 GetLineHeight(ETextFace Face, int32 PixelSize);
+
     // The cached texture of Text, rendered on first request. The entry's texture is null for empty text.
     const FEntry& Find(SDL_Renderer* Renderer, std::u16string_view Text, ETextFace Face, int32 PixelSize);
 
