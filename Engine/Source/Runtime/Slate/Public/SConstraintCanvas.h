@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Anchors.h"
+#include "Children.h"
+#include "CoreMinimal.h"
+#include "SPanel.h"
+#include "SlotBase.h"
+
+// A panel that places each child by its slot's anchors, offset and alignment. With point anchors (the
+// default, the canvas's top-left corner) the child's size is (Offset.Right, Offset.Bottom), or its desired
+// size when the slot is auto-sized, and its top-left corner is anchor + (Offset.Left, Offset.Top) - Alignment
+// x size. Children paint in ascending z-order; equal z-orders paint in child order, later ones on top.
+class SConstraintCanvas : public SPanel
+{
+public:
+    class FSlot : public FSlotBase
+    {
+    public:
+        class FSlotArguments : public TSlotArgumentsBase<FSlot, FSlotArguments>
+        {
+        public:
+            FSlotArguments& Offset(const FMargin& InOffset);
+            FSlotArguments& Anchors(const FAnchors& InAnchors);
+            FSlotArguments& Alignment(const FVector2D& InAlignment);
+            FSlotArguments& AutoSize(bool bInAutoSize);
+            FSlotArguments& ZOrder(float InZOrder);
+        };
+
+        // The canvas lays itself out afresh every frame, so a change shows at the next paint.
+        void SetOffset(const FMargin& InOffset) { OffsetAttr = InOffset; }
+        const FMargin& GetOffset() const { return OffsetAttr; }
+        void SetAnchors(const FAnchors& InAnchors) { AnchorsAttr = InAnchors; }
+        const FAnchors& GetAnchors() const { return AnchorsAttr; }
+        void SetAlignment(const FVector2D& InAlignment) { AlignmentAttr = InAlignment; }
+        const FVector2D& GetAlignment() const { return AlignmentAttr; }
+        void SetAutoSize(const bool bInAutoSize) { bAutoSize = bInAutoSize; }
+        bool GetAutoSize() const { return bAutoSize; }
+        void SetZOrder(const float InZOrder) { ZOrderAttr = InZOrder; }
+        float GetZOrder() const { return ZOrderAttr; }
+
+    private:
+        FMargin OffsetAttr = FMargin(0.f, 0.f, 1.f, 1.f);
+        FAnchors AnchorsAttr;
+        FVector2D AlignmentAttr = FVector2D(0.0, 0.0);
+        bool bAutoSize = false;
+        float ZOrderAttr = 0.f;
+    };
+
+    using FScopedWidgetSlotArguments = TScopedSlotArguments<FSlot::FSlotArguments, SConstraintCanvas>;
+
+    SLATE_BEGIN_ARGS(SConstraintCanvas) {}
+    SLATE_SLOT_ARGUMENT(FSlot, Slots)
+    SLATE_END_ARGS()
+
+    SConstraintCanvas();
+    void Construct(const FArguments& InArgs);
+
+    static FSlot::FSlotArguments Slot();
+    // The new slot joins the canvas, after its other children, when the returned object is destroyed.
+    FScopedWidgetSlotArguments AddSlot();
+    // Removes (and destroys) the slot holding Widget; its index, or INDEX_NONE when no slot holds it.
+    int32 RemoveSlot(const TSharedRef<SWidget>& Widget);
+    void ClearChildren();
+    int32 NumSlots() const { return Children.Num(); }
+    FSlot& GetSlot(const int32 Index) { return Children[Index]; }
+    const FSlot& GetSlot(const int32 Index) const { return Children[Index]; }
+
+    FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+    void OnArrangeChildren(const FGeometry& AllottedGeometry,
+                           FArrangedChildren& ArrangedChildren) const override;
+    FChildren* GetChildren() override { return &Children; }
+
+private:
+    template <typename, typename> friend class TScopedSlotArguments;
+    void CommitSlot(const TSharedRef<FSlot>& InSlot) { Children.Add(InSlot); }
+
+    // The child's offset and size in a canvas of CanvasSize.
+    static void ArrangeSlot(const FSlot& InSlot, const FVector2D& CanvasSize, FVector2D& OutOffset,
+                            FVector2D& OutSize);
+
+    TPanelChildren<FSlot> Children;
+    // Slot indexes in painting order, reused between frames.
+    mutable TArray<int32> PaintOrder;
+};

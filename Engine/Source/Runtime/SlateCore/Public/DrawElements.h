@@ -1,0 +1,4 @@
+#pragma once
+
+#include "SlateDrawElement.h"
+#include "SlateWindowElementList.h"

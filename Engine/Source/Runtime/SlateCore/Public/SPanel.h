@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ArrangedChildren.h"
+#include "CoreMinimal.h"
+#include "SWidget.h"
+
+// A widget that places children. Its paint arranges them and paints each in order, every child on the layer
+// after the highest one used so far, so later children draw over earlier ones. Children inherit the panel's
+// render opacity through the widget style.
+class SPanel : public SWidget
+{
+public:
+    int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect,
+                  FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle,
+                  bool bParentEnabled) const override;
+
+protected:
+    int32 PaintArrangedChildren(const FPaintArgs& Args, const FArrangedChildren& ArrangedChildren,
+                                const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+                                int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const;
+
+private:
+    // Reused by every paint, so arranging allocates nothing in steady frames; emptied after each paint so
+    // that it keeps no child alive.
+    mutable FArrangedChildren ArrangedScratch;
+};

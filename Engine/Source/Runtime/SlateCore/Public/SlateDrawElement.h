@@ -1,0 +1,123 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "PaintGeometry.h"
+#include "SlateBrush.h"
+#include "SlateFontInfo.h"
+#include "SlateRenderTransform.h"
+
+class FSlateWindowElementList;
+class UObject;
+
+enum class ESlateDrawEffect : uint8
+{
+    None = 0,
+    NoBlending = 1 << 0,
+    PreMultipliedAlpha = 1 << 1,
+    NoGamma = 1 << 2,
+    InvertAlpha = 1 << 3,
+    NoPixelSnapping = 1 << 4,
+    DisabledEffect = 1 << 5,
+};
+
+constexpr ESlateDrawEffect operator|(const ESlateDrawEffect A, const ESlateDrawEffect B)
+{
+    return static_cast<ESlateDrawEffect>(static_cast<uint8>(A) | static_cast<uint8>(B));
+}
+constexpr ESlateDrawEffect operator&(const ESlateDrawEffect A, const ESlateDrawEffect B)
+{
+    return static_cast<ESlateDrawEffect>(static_cast<uint8>(A) & static_cast<uint8>(B));
+}
+
+// One thing to draw. Every element has a layer, a transform from its local space (pixels) to the window, a
+// local size and a tint. A box fills the rectangle (0, 0)..LocalSize with its brush's image region; lines
+// join their points, given in the same local space; text is drawn with its top-left corner at the local
+// origin.
+class FSlateDrawElement
+{
+public:
+    enum class EElementType : uint8
+    {
+        ET_Box,
+        ET_Line,
+        ET_Text,
+    };
+
+    // Nothing is added for a null brush or one that draws as NoDrawType.
+    static void MakeBox(FSlateWindowElementList& ElementList, int32 InLayer,
+                        const FPaintGeometry& PaintGeometry, const FSlateBrush* InBrush,
+                        ESlateDrawEffect InDrawEffects = ESlateDrawEffect::None,
+                        const FLinearColor& InTint = FLinearColor::White);
+    // Nothing is added for fewer than two points.
+    static void MakeLines(FSlateWindowElementList& ElementList, int32 InLayer,
+                          const FPaintGeometry& PaintGeometry, const TArray<FVector2f>& Points,
+                          ESlateDrawEffect InDrawEffects = ESlateDrawEffect::None,
+                          const FLinearColor& InTint = FLinearColor::White, bool bAntialias = true,
+                          float Thickness = 1.f);
+    static void MakeLines(FSlateWindowElementList& ElementList, int32 InLayer,
+                          const FPaintGeometry& PaintGeometry, const TArray<FVector2D>& Points,
+                          ESlateDrawEffect InDrawEffects = ESlateDrawEffect::None,
+                          const FLinearColor& InTint = FLinearColor::White, bool bAntialias = true,
+                          float Thickness = 1.f);
+    // Nothing is added for an empty string.
+    static void MakeText(FSlateWindowElementList& ElementList, int32 InLayer,
+                         const FPaintGeometry& PaintGeometry, const FString& InText,
+                         const FSlateFontInfo& InFontInfo,
+                         ESlateDrawEffect InDrawEffects = ESlateDrawEffect::None,
+                         const FLinearColor& InTint = FLinearColor::White);
+    static void MakeText(FSlateWindowElementList& ElementList, int32 InLayer,
+                         const FPaintGeometry& PaintGeometry, const FText& InText,
+                         const FSlateFontInfo& InFontInfo,
+                         ESlateDrawEffect InDrawEffects = ESlateDrawEffect::None,
+                         const FLinearColor& InTint = FLinearColor::White);
+
+    EElementType GetElementType() const { return ElementType; }
+    int32 GetLayer() const { return Layer; }
+    // Local space (pixels) to window.
+    const FSlateRenderTransform& GetRenderTransform() const { return LocalToWindow; }
+    const FVector2f& GetLocalSize() const { return LocalSize; }
+    // The unit square to the window: the box's corners (0, 0), (1, 0), (0, 1), (1, 1) land on its corners.
+    FSlateRenderTransform GetUnitToWindowTransform() const;
+    ESlateDrawEffect GetDrawEffects() const { return DrawEffects; }
+    const FLinearColor& GetTint() const { return Tint; }
+
+    // Boxes. The region is always valid: a brush without one gives (0, 0)..(1, 1).
+    UObject* GetResourceObject() const { return ResourceObject; }
+    const FBox2f& GetUVRegion() const { return UVRegion; }
+    ESlateBrushDrawType::Type GetBrushDrawType() const { return BrushDrawType; }
+    const FMargin& GetBrushMargin() const { return BrushMargin; }
+
+    // Lines.
+    const TArray<FVector2f>& GetPoints() const { return Points; }
+    float GetThickness() const { return Thickness; }
+    bool IsAntialiased() const { return bAntialias; }
+
+    // Text.
+    const FString& GetText() const { return Text; }
+    const FSlateFontInfo& GetFontInfo() const { return FontInfo; }
+
+private:
+    friend class FSlateWindowElementList;
+
+    void Begin(EElementType InType, int32 InLayer, const FPaintGeometry& PaintGeometry,
+               ESlateDrawEffect InEffects, const FLinearColor& InTint);
+
+    EElementType ElementType = EElementType::ET_Box;
+    int32 Layer = 0;
+    FSlateRenderTransform LocalToWindow;
+    FVector2f LocalSize = FVector2f(0.f, 0.f);
+    ESlateDrawEffect DrawEffects = ESlateDrawEffect::None;
+    FLinearColor Tint = FLinearColor::White;
+
+    UObject* ResourceObject = nullptr;
+    FBox2f UVRegion;
+    ESlateBrushDrawType::Type BrushDrawType = ESlateBrushDrawType::Image;
+    FMargin BrushMargin;
+
+    TArray<FVector2f> Points;
+    float Thickness = 1.f;
+    bool bAntialias = true;
+
+    FString Text;
+    FSlateFontInfo FontInfo;
+};

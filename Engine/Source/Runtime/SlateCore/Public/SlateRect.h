@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CoreMinimal.h"
+
+// An axis-aligned rectangle in window space.
+struct FSlateRect
+{
+    float Left = -1.f;
+    float Top = -1.f;
+    float Right = -1.f;
+    float Bottom = -1.f;
+
+    constexpr FSlateRect() = default;
+    constexpr FSlateRect(const float InLeft, const float InTop, const float InRight, const float InBottom)
+        : Left(InLeft), Top(InTop), Right(InRight), Bottom(InBottom)
+    {
+    }
+    FSlateRect(const FVector2D& TopLeft, const FVector2D& BottomRight)
+        : Left(static_cast<float>(TopLeft.X)), Top(static_cast<float>(TopLeft.Y)),
+          Right(static_cast<float>(BottomRight.X)), Bottom(static_cast<float>(BottomRight.Y))
+    {
+    }
+
+    bool IsValid() const { return Right >= Left && Bottom >= Top; }
+    FVector2D GetTopLeft() const { return FVector2D(Left, Top); }
+    FVector2D GetBottomRight() const { return FVector2D(Right, Bottom); }
+    FVector2D GetSize() const { return FVector2D(Right - Left, Bottom - Top); }
+
+    bool operator==(const FSlateRect& Other) const
+    {
+        return Left == Other.Left && Top == Other.Top && Right == Other.Right && Bottom == Other.Bottom;
+    }
+    bool operator!=(const FSlateRect& Other) const { return !(*this == Other); }
+};
