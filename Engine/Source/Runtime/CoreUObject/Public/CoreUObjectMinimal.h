@@ -1,0 +1,21 @@
+#pragma once
+
+// Everything of the CoreUObject module (and of Core).
+#include "Casts.h"
+#include "Class.h"
+#include "CoreMinimal.h"
+#include "Object.h"
+#include "ObjectMacros.h"
+#include "ObjectPtr.h"
+#include "Package.h"
+#include "Property.h"
+#include "ReflectedFunction.h"
+#include "ReflectedTypeName.h"
+#include "ReflectedValue.h"
+#include "ReflectionRegistry.h"
+#include "ScriptStruct.h"
+#include "Struct.h"
+#include "UObjectGlobals.h"
+#include "UObjectRegistry.h"
+#include "WeakObjectPtr.h"
+#include "WeakObjectPtrTemplates.h"

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Array.h"
+#include "CoreTypes.h"
+#include "NameTypes.h"
+#include "ObjectMacros.h"
+#include "UnrealString.h"
+
+class UClass;
+class UWorld;
+
+// The base of every engine object. Objects made with NewObject are owned by their outer and destroyed with it
+// (after the outer's own destructor has run, newest first); objects without an outer belong to the transient
+// package, which FUObjectRegistry::ShutdownAll empties. Nothing is garbage-collected: MarkAsGarbage only
+// makes IsValid false and stops weak pointers from resolving. Destructors must not touch their outer.
+class UObject
+{
+public:
+    UObject();
+    virtual ~UObject();
+    UObject(const UObject&) = delete;
+    UObject& operator=(const UObject&) = delete;
+
+    UObject* GetOuter() const { return Outer; }
+    template <typename T> T* GetTypedOuter() const
+    {
+        for (UObject* Current = Outer; Current; Current = Current->Outer)
+        {
+            if (T* Typed = dynamic_cast<T*>(Current))
+            {
+                return Typed;
+            }
+        }
+        return nullptr;
+    }
+    FName GetFName() const { return Name; }
+    FString GetName() const { return Name.ToString(); }
+    // The outer chain's names joined with '.', from the outermost object down.
+    FString GetPathName() const;
+    // The registered class of the object's dynamic type, or a class the registry makes up for it.
+    UClass* GetClass() const;
+    bool IsA(const UClass* Class) const;
+    template <typename T> bool IsA() const { return dynamic_cast<const T*>(this) != nullptr; }
+    // The world this object lives in: by default its outer's.
+    virtual UWorld* GetWorld() const;
+
+    void MarkAsGarbage() { SetFlags(RF_MarkAsGarbage); }
+    void MarkPendingKill() { MarkAsGarbage(); }
+    void ClearGarbage() { ClearFlags(RF_MarkAsGarbage); }
+    bool IsGarbage() const { return HasAnyFlags(RF_MarkAsGarbage | RF_BeginDestroyed); }
+    bool IsPendingKill() const { return IsGarbage(); }
+
+    EObjectFlags GetFlags() const { return Flags; }
+    bool HasAnyFlags(const EObjectFlags Test) const { return (Flags & Test) != 0; }
+    void SetFlags(const EObjectFlags Add) { Flags = static_cast<EObjectFlags>(Flags | Add); }
+    void ClearFlags(const EObjectFlags Remove) { Flags = static_cast<EObjectFlags>(Flags & ~Remove); }
+
+    // Index and serial number in the object table (what weak pointers hold).
+    int32 GetUniqueID() const { return ObjectIndex; }
+    int32 GetSerialNumber() const { return SerialNumber; }
+    // The objects this one owns, oldest first.
+    const TArray<UObject*>& GetOwnedObjects() const { return OwnedObjects; }
+
+private:
+    friend class FUObjectRegistry;
+
+    UObject* Outer = nullptr;
+    FName Name;
+    EObjectFlags Flags = RF_NoFlags;
+    int32 ObjectIndex = INDEX_NONE;
+    int32 SerialNumber = 0;
+    // Made by NewObject and owned by Outer (which deletes it).
+    bool bOwnedByOuter = false;
+    TArray<UObject*> OwnedObjects;
+};
+
+// False for null, for objects flagged as garbage and for objects being destroyed.
+inline bool IsValid(const UObject* Object)
+{
+    return Object && !Object->IsGarbage();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Casts.h"
+#include "Class.h"
+#include "CoreTypes.h"
+#include "NameTypes.h"
+#include "Object.h"
+#include "ObjectMacros.h"
+#include "Package.h"
+#include "ReflectionRegistry.h"
+#include "UObjectRegistry.h"
+
+#include <type_traits>
+
+// Makes an object of T owned by Outer (the transient package without one). Without a name it is called
+// "<ClassName>_<N>". The outer and name are already set while T's constructor runs.
+template <typename T>
+T* NewObject(UObject* Outer = nullptr, const FName Name = NAME_None, EObjectFlags Flags = RF_NoFlags)
+{
+    static_assert(std::is_base_of_v<UObject, T>, "NewObject makes UObjects");
+    FUObjectRegistry::SetPendingConstruction(Outer, Name, StaticClass<T>());
+    T* Object = new T();
+    Object->SetFlags(Flags);
+    return Object;
+}
+
+// Makes an object of Class, which must be T or derive from it and be instantiable; null otherwise.
+// A null Class makes a T.
+template <typename T>
+T* NewObject(UObject* Outer, const UClass* Class, const FName Name = NAME_None,
+             EObjectFlags Flags = RF_NoFlags)
+{
+    if (!Class)
+    {
+        return NewObject<T>(Outer, Name, Flags);
+    }
+    if (!Class->CanCreateInstance())
+    {
+        return nullptr;
+    }
+    FUObjectRegistry::SetPendingConstruction(Outer, Name, Class);
+    UObject* Object = Class->Factory();
+    T* Typed = dynamic_cast<T*>(Object);
+    if (!Typed)
+    {
+        FUObjectRegistry::DestroyObject(Object);
+        return nullptr;
+    }
+    Typed->SetFlags(Flags);
+    return Typed;
+}

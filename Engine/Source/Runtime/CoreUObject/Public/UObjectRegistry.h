@@ -1,0 +1,30 @@
+#pragma once
+
+#include "CoreTypes.h"
+#include "NameTypes.h"
+#include "ObjectMacros.h"
+
+class UObject;
+class UClass;
+
+// The table of live objects (what weak pointers resolve through) and the object lifetimes.
+class FUObjectRegistry
+{
+public:
+    // Destroys an object made by NewObject, with everything it owns. Objects that were not made by NewObject
+    // (on the stack, members) are destroyed by their own scope instead.
+    static void DestroyObject(UObject* Object);
+    // Destroys every object of the transient package (newest first) and the package itself.
+    static void ShutdownAll();
+    static int32 GetNumLiveObjects();
+    // The object at a table index if its serial number still matches.
+    static UObject* ResolveIndex(int32 Index, int32 SerialNumber);
+
+    // Used by NewObject: the outer and name the next UObject constructor takes.
+    static void SetPendingConstruction(UObject* Outer, const FName& Name, const UClass* Class);
+
+private:
+    friend class UObject;
+    static void RegisterObject(UObject* Object);
+    static void UnregisterObject(UObject* Object);
+};
