@@ -46,7 +46,10 @@ void UPlayViewBase::CreateTitleAnimation()
         const int32 EndRect[4] = {Letter.EndX, Letter.EndY, Letter.EndX + Letter.EndWidth,
                                   Letter.EndY + Letter.EndHeight};
 
-        const TSharedPtr<FAnimSpriteCel> Cel = SNew(FAnimSpriteCel);
+        // Recorded as created by the play view, where the title is built.
+        const TSharedPtr<FAnimSpriteCel> Cel =
+            MakeTDecl<FAnimSpriteCel>("FAnimSpriteCel", "Source/Voidmere/PlayViewBase", 247) <<=
+            FAnimSpriteCel::FArguments();
         Vantir::Install(Cel, 0.5f);
         Cel->Init(*this, TitleSheet, Region, StartRect, EndRect, LetterInterval * static_cast<float>(Index),
                   LetterFlightTime);
