@@ -74,7 +74,9 @@ void UPlayViewBase::AdjustPlayerShipsLeft(const int32 Delta)
         const FBox2D IdleCel = Atlas.GetUVsForCel(0);
         FSlateBrush IconBrush = Atlas.AtlasBrush;
         IconBrush.ImageSize = FVector2D(24.0, 24.0);
-        IconBrush.SetUVRegion(FBox2f(FVector2f(IdleCel.Min), FVector2f(IdleCel.Max), IdleCel.bIsValid));
+        FBox2f IdleRegion(FVector2f(IdleCel.Min), FVector2f(IdleCel.Max));
+        IdleRegion.bIsValid = IdleCel.bIsValid;
+        IconBrush.SetUVRegion(IdleRegion);
         while (PlayerShipsReadout->GetChildrenCount() < NumPlayerShips)
         {
             UImage* const Icon = Vantir::WidgetTree->ConstructWidget<UImage>();
