@@ -25,6 +25,8 @@ public:
 
 private:
     friend class UObject;
+    friend class UPackage* GetTransientPackage();
+    static class UPackage* GetOrMakeTransientPackage();
     static void RegisterObject(UObject* Object);
     static void UnregisterObject(UObject* Object);
 };

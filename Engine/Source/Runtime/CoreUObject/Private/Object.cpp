@@ -1,0 +1,237 @@
+#include "Object.h"
+
+#include "Class.h"
+#include "Map.h"
+#include "Package.h"
+#include "ReflectionRegistry.h"
+#include "UObjectRegistry.h"
+#include "WeakObjectPtr.h"
+
+namespace
+{
+struct FObjectItem
+{
+    UObject* Object = nullptr;
+    int32 SerialNumber = 0;
+};
+
+struct FPendingConstruction
+{
+    bool bPending = false;
+    UObject* Outer = nullptr;
+    FName Name;
+    const UClass* Class = nullptr;
+};
+
+struct FObjectTable
+{
+    TArray<FObjectItem> Items;
+    TArray<int32> FreeIndices;
+    int32 NextSerialNumber = 1;
+    int32 NumLive = 0;
+    FPendingConstruction Pending;
+    TMap<FName, int32> NameCounters;
+    UPackage* TransientPackage = nullptr;
+
+    static FObjectTable& Get()
+    {
+        static FObjectTable Table;
+        return Table;
+    }
+};
+
+FName MakeUniqueName(const UClass* Class)
+{
+    const FName Base = Class ? Class->GetFName() : FName(TEXT("Object"));
+    int32& Counter = FObjectTable::Get().NameCounters.FindOrAdd(Base);
+    return FName(FString::Printf(TEXT("%s_%d"), *Base.ToString(), Counter++));
+}
+} // namespace
+
+UObject::UObject()
+{
+    FObjectTable& Table = FObjectTable::Get();
+    if (Table.Pending.bPending)
+    {
+        // Made by NewObject: owned by the outer, or by the transient package.
+        FPendingConstruction Pending = Table.Pending;
+        Table.Pending = FPendingConstruction();
+        Outer = Pending.Outer ? Pending.Outer : GetTransientPackage();
+        Name = Pending.Name.IsNone() ? MakeUniqueName(Pending.Class) : Pending.Name;
+        bOwnedByOuter = true;
+        Outer->OwnedObjects.Add(this);
+    }
+    FUObjectRegistry::RegisterObject(this);
+}
+
+UObject::~UObject()
+{
+    SetFlags(RF_BeginDestroyed);
+    FUObjectRegistry::UnregisterObject(this);
+    while (!OwnedObjects.IsEmpty())
+    {
+        UObject* Child = OwnedObjects.Pop(false);
+        Child->bOwnedByOuter = false;
+        delete Child;
+    }
+    if (Outer && bOwnedByOuter)
+    {
+        Outer->OwnedObjects.RemoveSingle(this);
+    }
+}
+
+FString UObject::GetPathName() const
+{
+    FString Path = GetName();
+    for (const UObject* Current = Outer; Current; Current = Current->Outer)
+    {
+        Path = Current->GetName() + TEXT(".") + Path;
+    }
+    return Path;
+}
+
+UClass* UObject::GetClass() const
+{
+    return FReflectionRegistry::Get().GetClassForType(typeid(*this));
+}
+
+bool UObject::IsA(const UClass* Class) const
+{
+    return Class && Class->IsInstance(this);
+}
+
+UWorld* UObject::GetWorld() const
+{
+    return Outer ? Outer->GetWorld() : nullptr;
+}
+
+void FUObjectRegistry::SetPendingConstruction(UObject* Outer, const FName& Name, const UClass* Class)
+{
+    FPendingConstruction& Pending = FObjectTable::Get().Pending;
+    Pending.bPending = true;
+    Pending.Outer = Outer;
+    Pending.Name = Name;
+    Pending.Class = Class;
+}
+
+void FUObjectRegistry::RegisterObject(UObject* Object)
+{
+    FObjectTable& Table = FObjectTable::Get();
+    int32 Index;
+    if (!Table.FreeIndices.IsEmpty())
+    {
+        Index = Table.FreeIndices.Pop(false);
+    }
+    else
+    {
+        Index = Table.Items.AddDefaulted();
+    }
+    Table.Items[Index].Object = Object;
+    Table.Items[Index].SerialNumber = Table.NextSerialNumber++;
+    Object->ObjectIndex = Index;
+    Object->SerialNumber = Table.Items[Index].SerialNumber;
+    ++Table.NumLive;
+}
+
+void FUObjectRegistry::UnregisterObject(UObject* Object)
+{
+    FObjectTable& Table = FObjectTable::Get();
+    if (!Table.Items.IsValidIndex(Object->ObjectIndex) || Table.Items[Object->ObjectIndex].Object != Object)
+    {
+        return;
+    }
+    Table.Items[Object->ObjectIndex] = FObjectItem();
+    Table.FreeIndices.Add(Object->ObjectIndex);
+    --Table.NumLive;
+}
+
+UObject* FUObjectRegistry::ResolveIndex(const int32 Index, const int32 SerialNumber)
+{
+    const FObjectTable& Table = FObjectTable::Get();
+    if (!Table.Items.IsValidIndex(Index) || Table.Items[Index].SerialNumber != SerialNumber)
+    {
+        return nullptr;
+    }
+    return Table.Items[Index].Object;
+}
+
+void FUObjectRegistry::DestroyObject(UObject* Object)
+{
+    if (!Object)
+    {
+        return;
+    }
+    // Only NewObject objects live on the heap under an owner; the rest end with their own scope.
+    check(Object->bOwnedByOuter);
+    Object->SetFlags(RF_BeginDestroyed);
+    delete Object;
+}
+
+void FUObjectRegistry::ShutdownAll()
+{
+    FObjectTable& Table = FObjectTable::Get();
+    if (UPackage* Package = Table.TransientPackage)
+    {
+        Table.TransientPackage = nullptr;
+        delete Package;
+    }
+    Table.NameCounters.Empty();
+}
+
+int32 FUObjectRegistry::GetNumLiveObjects()
+{
+    return FObjectTable::Get().NumLive;
+}
+
+UPackage* GetTransientPackage()
+{
+    return FUObjectRegistry::GetOrMakeTransientPackage();
+}
+
+UPackage* FUObjectRegistry::GetOrMakeTransientPackage()
+{
+    FObjectTable& Table = FObjectTable::Get();
+    if (!Table.TransientPackage)
+    {
+        // Made outside NewObject so that it has no owner of its own.
+        const FPendingConstruction Saved = Table.Pending;
+        Table.Pending = FPendingConstruction();
+        Table.TransientPackage = new UPackage();
+        Table.TransientPackage->Name = FName(TEXT("/Engine/Transient"));
+        Table.Pending = Saved;
+    }
+    return Table.TransientPackage;
+}
+
+FWeakObjectPtr& FWeakObjectPtr::operator=(const UObject* Object)
+{
+    if (Object && !Object->HasAnyFlags(RF_BeginDestroyed))
+    {
+        ObjectIndex = Object->GetUniqueID();
+        ObjectSerialNumber = Object->GetSerialNumber();
+    }
+    else
+    {
+        Reset();
+    }
+    return *this;
+}
+
+UObject* FWeakObjectPtr::Get(const bool bEvenIfGarbage) const
+{
+    if (ObjectIndex == INDEX_NONE)
+    {
+        return nullptr;
+    }
+    UObject* Object = FUObjectRegistry::ResolveIndex(ObjectIndex, ObjectSerialNumber);
+    if (!Object || Object->HasAnyFlags(RF_BeginDestroyed) || (!bEvenIfGarbage && Object->IsGarbage()))
+    {
+        return nullptr;
+    }
+    return Object;
+}
+
+bool FWeakObjectPtr::IsStale(const bool bEvenIfGarbage) const
+{
+    return ObjectIndex != INDEX_NONE && Get(bEvenIfGarbage) == nullptr;
+}
