@@ -1,0 +1,107 @@
+#include "SlateDrawElement.h"
+
+#include "SlateWindowElementList.h"
+
+void FSlateDrawElement::Begin(const EElementType InType, const int32 InLayer,
+                              const FPaintGeometry& PaintGeometry, const ESlateDrawEffect InEffects,
+                              const FLinearColor& InTint)
+{
+    ElementType = InType;
+    Layer = InLayer;
+    LocalToWindow = PaintGeometry.GetAccumulatedRenderTransform();
+    LocalSize = PaintGeometry.GetLocalSizef();
+    DrawEffects = InEffects;
+    Tint = InTint;
+    ResourceObject = nullptr;
+    UVRegion = FBox2f();
+    BrushDrawType = ESlateBrushDrawType::Image;
+    BrushMargin = FMargin();
+    // Reset rather than Empty: an element slot keeps its capacity for the next frame.
+    Points.Reset();
+    Thickness = 1.f;
+    bAntialias = true;
+    Text.Reset();
+}
+
+void FSlateDrawElement::MakeBox(FSlateWindowElementList& ElementList, const int32 InLayer,
+                                const FPaintGeometry& PaintGeometry, const FSlateBrush* InBrush,
+                                const ESlateDrawEffect InDrawEffects, const FLinearColor& InTint)
+{
+    if (!InBrush || InBrush->DrawAs == ESlateBrushDrawType::NoDrawType)
+    {
+        return;
+    }
+    FSlateDrawElement& Element = ElementList.AddUninitialized();
+    Element.Begin(EElementType::ET_Box, InLayer, PaintGeometry, InDrawEffects, InTint);
+    Element.ResourceObject = InBrush->ResourceObject;
+    Element.UVRegion =
+        InBrush->UVRegion.bIsValid ? InBrush->UVRegion : FBox2f(FVector2f(0.f, 0.f), FVector2f(1.f, 1.f));
+    Element.BrushDrawType = InBrush->DrawAs;
+    Element.BrushMargin = InBrush->Margin;
+}
+
+void FSlateDrawElement::MakeLines(FSlateWindowElementList& ElementList, const int32 InLayer,
+                                  const FPaintGeometry& PaintGeometry, const TArray<FVector2f>& Points,
+                                  const ESlateDrawEffect InDrawEffects, const FLinearColor& InTint,
+                                  const bool bAntialias, const float Thickness)
+{
+    if (Points.Num() < 2)
+    {
+        return;
+    }
+    FSlateDrawElement& Element = ElementList.AddUninitialized();
+    Element.Begin(EElementType::ET_Line, InLayer, PaintGeometry, InDrawEffects, InTint);
+    for (const FVector2f& Point : Points)
+    {
+        Element.Points.Add(Point);
+    }
+    Element.Thickness = Thickness;
+    Element.bAntialias = bAntialias;
+}
+
+void FSlateDrawElement::MakeLines(FSlateWindowElementList& ElementList, const int32 InLayer,
+                                  const FPaintGeometry& PaintGeometry, const TArray<FVector2D>& Points,
+                                  const ESlateDrawEffect InDrawEffects, const FLinearColor& InTint,
+                                  const bool bAntialias, const float Thickness)
+{
+    if (Points.Num() < 2)
+    {
+        return;
+    }
+    FSlateDrawElement& Element = ElementList.AddUninitialized();
+    Element.Begin(EElementType::ET_Line, InLayer, PaintGeometry, InDrawEffects, InTint);
+    for (const FVector2D& Point : Points)
+    {
+        Element.Points.Add(FVector2f(Point));
+    }
+    Element.Thickness = Thickness;
+    Element.bAntialias = bAntialias;
+}
+
+void FSlateDrawElement::MakeText(FSlateWindowElementList& ElementList, const int32 InLayer,
+                                 const FPaintGeometry& PaintGeometry, const FString& InText,
+                                 const FSlateFontInfo& InFontInfo, const ESlateDrawEffect InDrawEffects,
+                                 const FLinearColor& InTint)
+{
+    if (InText.IsEmpty())
+    {
+        return;
+    }
+    FSlateDrawElement& Element = ElementList.AddUninitialized();
+    Element.Begin(EElementType::ET_Text, InLayer, PaintGeometry, InDrawEffects, InTint);
+    Element.Text.Append(InText);
+    Element.FontInfo = InFontInfo;
+}
+
+void FSlateDrawElement::MakeText(FSlateWindowElementList& ElementList, const int32 InLayer,
+                                 const FPaintGeometry& PaintGeometry, const FText& InText,
+                                 const FSlateFontInfo& InFontInfo, const ESlateDrawEffect InDrawEffects,
+                                 const FLinearColor& InTint)
+{
+    MakeText(ElementList, InLayer, PaintGeometry, InText.ToString(), InFontInfo, InDrawEffects, InTint);
+}
+
+FSlateRenderTransform FSlateDrawElement::GetUnitToWindowTransform() const
+{
+    return FSlateRenderTransform(FMatrix2x2(LocalSize.X, 0.f, 0.f, LocalSize.Y)).Concatenate(LocalToWindow);
+}
