@@ -55,7 +55,7 @@ public:
     explicit operator bool() const { return Ptr != nullptr; }
     T* Get() const { return Ptr.get(); }
     T* operator->() const { return Ptr.get(); }
-    T& operator*() const { return *Ptr; }
+    std::add_lvalue_reference_t<T> operator*() const { return *Ptr; }
     void Reset() { Ptr.reset(); }
     TSharedRef<T> ToSharedRef() const;
     int32 GetSharedReferenceCount() const { return static_cast<int32>(Ptr.use_count()); }
@@ -87,7 +87,7 @@ public:
     bool IsValid() const { return true; }
     T& Get() const { return *Ptr; }
     T* operator->() const { return Ptr.get(); }
-    T& operator*() const { return *Ptr; }
+    std::add_lvalue_reference_t<T> operator*() const { return *Ptr; }
     TSharedPtr<T> ToSharedPtr() const { return TSharedPtr<T>(Ptr); }
     TWeakPtr<T> ToWeakPtr() const;
     int32 GetSharedReferenceCount() const { return static_cast<int32>(Ptr.use_count()); }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "CoreMinimal.h"
+
+class UObject;
+class USoundBase;
+
+// One request to play a sound.
+struct FSoundPlay
+{
+    USoundBase* Sound = nullptr;
+    float VolumeMultiplier = 1.f;
+    float PitchMultiplier = 1.f;
+    float StartTime = 0.f;
+    bool bIsUISound = true;
+    const UObject* WorldContextObject = nullptr;
+};
+
+// Where sounds go. Plays are fire and forget: each one overlaps whatever is already sounding.
+class IAudioDevice
+{
+public:
+    virtual ~IAudioDevice() = default;
+    virtual void PlaySound2D(const FSoundPlay& Play) = 0;
+};
+
+// Plays nothing; keeps every request so that tests can look at them.
+class FRecordingAudioDevice : public IAudioDevice
+{
+public:
+    void PlaySound2D(const FSoundPlay& Play) override { Plays.Add(Play); }
+    const TArray<FSoundPlay>& GetPlays() const { return Plays; }
+    int32 CountPlaysOf(const USoundBase* Sound) const;
+    void Reset() { Plays.Reset(); }
+
+private:
+    TArray<FSoundPlay> Plays;
+};
+
+// The current audio device: the program's recorder until another device is installed.
+class FAudioDevice
+{
+public:
+    static IAudioDevice& Get();
+    // Installs a device (not owned; it must outlive its use); null goes back to the recorder.
+    static void Set(IAudioDevice* Device);
+    static FRecordingAudioDevice& GetRecordingDevice();
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Object.h"
+
+// The base of classes that only hold static functions for the designs.
+UCLASS(abstract)
+class UBlueprintFunctionLibrary : public UObject
+{
+    GENERATED_BODY()
+};

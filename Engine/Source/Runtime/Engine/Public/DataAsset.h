@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Object.h"
+
+// The base of asset classes that only hold data.
+UCLASS(abstract)
+class UDataAsset : public UObject
+{
+    GENERATED_BODY()
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+// Everything of the Engine module (and of the modules below it).
+#include "Actor.h"
+#include "App.h"
+#include "AudioDevice.h"
+#include "BlueprintFunctionLibrary.h"
+#include "CoreUObjectMinimal.h"
+#include "DataAsset.h"
+#include "GameModeBase.h"
+#include "GameTrace.h"
+#include "GameViewportClient.h"
+#include "GameplayStatics.h"
+#include "InputComponent.h"
+#include "KismetSystemLibrary.h"
+#include "LevelStartup.h"
+#include "PlayerController.h"
+#include "SlateCoreMinimal.h"
+#include "SoundBase.h"
+#include "SoundWave.h"
+#include "Texture2D.h"
+#include "World.h"

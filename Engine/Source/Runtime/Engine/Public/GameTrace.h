@@ -1,0 +1,14 @@
+#pragma once
+
+#include "CoreMinimal.h"
+
+// The hook the content fills with a function returning one JSON object of the game's state, which the
+// program writes for each frame when tracing.
+class FGameTrace
+{
+public:
+    static void SetReporter(TFunction<FString()> Reporter);
+    static bool HasReporter();
+    // The reporter's JSON object, or "{}" without one.
+    static FString Report();
+};
