@@ -9,6 +9,11 @@ void FMath::RandInit(const int32 Seed)
     std::srand(static_cast<unsigned int>(Seed));
 }
 
+int32 FMath::Rand()
+{
+    return std::rand();
+}
+
 float FMath::FRand()
 {
     const int32 Draw = std::rand() & 0x7FFF;

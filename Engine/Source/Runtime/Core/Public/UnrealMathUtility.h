@@ -38,6 +38,8 @@ struct FMath
 
     // Seeds the sequence (srand).
     static void RandInit(int32 Seed);
+    // rand() itself, one draw, for callers that scale the raw value their own way.
+    static int32 Rand();
     // (rand() & 0x7FFF) * 3.0518509e-05f in single precision: 0 to 1 inclusive, one draw.
     static float FRand();
     // Min + (Max - Min) * FRand() in single precision; one draw.
