@@ -1,0 +1,74 @@
+#include "InputComponent.h"
+
+void UInputComponent::BindKey(const FKey& Key, const EInputEvent Event, FKeyCallback Callback)
+{
+    KeyBindings.Add(FKeyBinding{Key, Event, std::move(Callback)});
+}
+
+void UInputComponent::BindAxisKey(const FKey& Key, FAxisCallback Callback)
+{
+    AxisBindings.Add(FAxisBinding{Key, std::move(Callback)});
+}
+
+void UInputComponent::BindMouseMove(FMouseMoveCallback Callback)
+{
+    MouseMoveBindings.Add(std::move(Callback));
+}
+
+void UInputComponent::ClearBindings()
+{
+    KeyBindings.Empty();
+    AxisBindings.Empty();
+    MouseMoveBindings.Empty();
+}
+
+bool UInputComponent::HasBindings() const
+{
+    return !KeyBindings.IsEmpty() || !AxisBindings.IsEmpty() || !MouseMoveBindings.IsEmpty();
+}
+
+// A callback may change the bindings: the loops index the array afresh at each step.
+bool UInputComponent::DispatchKey(const FKey& Key, const EInputEvent Event) const
+{
+    bool bHandled = false;
+    for (int32 Index = 0; Index < KeyBindings.Num(); ++Index)
+    {
+        if (KeyBindings[Index].Key == Key && KeyBindings[Index].Event == Event && KeyBindings[Index].Callback)
+        {
+            const FKeyCallback Callback = KeyBindings[Index].Callback;
+            Callback();
+            bHandled = true;
+        }
+    }
+    return bHandled;
+}
+
+bool UInputComponent::DispatchAxis(const FKey& Key, const float Value) const
+{
+    bool bHandled = false;
+    for (int32 Index = 0; Index < AxisBindings.Num(); ++Index)
+    {
+        if (AxisBindings[Index].Key == Key && AxisBindings[Index].Callback)
+        {
+            const FAxisCallback Callback = AxisBindings[Index].Callback;
+            Callback(Value);
+            bHandled = true;
+        }
+    }
+    return bHandled;
+}
+
+bool UInputComponent::DispatchMouseMove(const FVector2D& Position) const
+{
+    bool bHandled = false;
+    for (int32 Index = 0; Index < MouseMoveBindings.Num(); ++Index)
+    {
+        if (MouseMoveBindings[Index])
+        {
+            const FMouseMoveCallback Callback = MouseMoveBindings[Index];
+            Callback(Position);
+            bHandled = true;
+        }
+    }
+    return bHandled;
+}
