@@ -1,0 +1,259 @@
+#include "InputScriptPlayer.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <strings.h>
+
+namespace
+{
+bool ParseBool(const std::string& Word, bool& OutValue)
+{
+    if (strcasecmp(Word.c_str(), "true") == 0 || Word == "1")
+    {
+        OutValue = true;
+        return true;
+    }
+    if (strcasecmp(Word.c_str(), "false") == 0 || Word == "0")
+    {
+        OutValue = false;
+        return true;
+    }
+    return false;
+}
+
+bool ParseInt(const std::string& Word, int32& OutValue)
+{
+    errno = 0;
+    char* End = nullptr;
+    const long Value = std::strtol(Word.c_str(), &End, 10);
+    if (Word.empty() || errno != 0 || *End != '\0' || Value < std::numeric_limits<int32>::min() ||
+        Value > std::numeric_limits<int32>::max())
+    {
+        return false;
+    }
+    OutValue = static_cast<int32>(Value);
+    return true;
+}
+
+bool ParseFloat(const std::string& Word, double& OutValue)
+{
+    errno = 0;
+    char* End = nullptr;
+    const double Value = std::strtod(Word.c_str(), &End);
+    if (Word.empty() || errno != 0 || *End != '\0' || !std::isfinite(Value))
+    {
+        return false;
+    }
+    OutValue = Value;
+    return true;
+}
+
+// The text after the first Count words of Text.
+std::string SkipWords(const std::string& Text, const size_t Count)
+{
+    size_t Position = 0;
+    for (size_t Word = 0; Word < Count; ++Word)
+    {
+        while (Position < Text.size() && (Text[Position] == ' ' || Text[Position] == '\t'))
+        {
+            ++Position;
+        }
+        while (Position < Text.size() && Text[Position] != ' ' && Text[Position] != '\t')
+        {
+            ++Position;
+        }
+    }
+    while (Position < Text.size() && (Text[Position] == ' ' || Text[Position] == '\t'))
+    {
+        ++Position;
+    }
+    return Text.substr(Position);
+}
+
+std::string DescribeTypes(const TArray<EReflectedValueType>& Types)
+{
+    std::string Text = "(";
+    for (int32 Index = 0; Index < Types.Num(); ++Index)
+    {
+        Text += (Index > 0 ? ", " : "") + FString(FReflectedValue::TypeToString(Types[Index])).ToUTF8();
+    }
+    return Text + ")";
+}
+} // namespace
+
+bool ConvertScriptArguments(const TArray<EReflectedValueType>& Types, const FInputScriptCommand& Command,
+                            TArray<FReflectedValue>& OutValues, std::string& OutError)
+{
+    OutValues.Empty();
+    const std::vector<std::string>& Words = Command.Arguments;
+    size_t Word = 0;
+    for (int32 Index = 0; Index < Types.Num(); ++Index)
+    {
+        const EReflectedValueType Type = Types[Index];
+        const bool bLast = Index == Types.Num() - 1;
+        const size_t WordsNeeded = Type == EReflectedValueType::Vector2D ? 2 : 1;
+        if (Word + WordsNeeded > Words.size())
+        {
+            OutError = "'" + Command.Name + "' takes " + DescribeTypes(Types) + ": too few values";
+            return false;
+        }
+        const std::string& Text = Words[Word];
+        bool bParsed = true;
+        switch (Type)
+        {
+        case EReflectedValueType::Bool:
+        {
+            bool Value = false;
+            bParsed = ParseBool(Text, Value);
+            OutValues.Add(FReflectedValue(Value));
+            break;
+        }
+        case EReflectedValueType::Int32:
+        {
+            int32 Value = 0;
+            bParsed = ParseInt(Text, Value);
+            OutValues.Add(FReflectedValue(Value));
+            break;
+        }
+        case EReflectedValueType::Float:
+        {
+            double Value = 0.0;
+            bParsed = ParseFloat(Text, Value);
+            OutValues.Add(FReflectedValue(static_cast<float>(Value)));
+            break;
+        }
+        case EReflectedValueType::Vector2D:
+        {
+            double X = 0.0;
+            double Y = 0.0;
+            bParsed = ParseFloat(Text, X) && ParseFloat(Words[Word + 1], Y);
+            OutValues.Add(FReflectedValue(FVector2D(X, Y)));
+            break;
+        }
+        case EReflectedValueType::String:
+        {
+            const std::string Value = bLast ? SkipWords(Command.ArgumentText, Word) : Text;
+            OutValues.Add(FReflectedValue(FString(Value.c_str())));
+            Word = bLast ? Words.size() : Word + 1;
+            continue;
+        }
+        case EReflectedValueType::None:
+            OutError = "'" + Command.Name + "' takes a value the script cannot give";
+            return false;
+        }
+        if (!bParsed)
+        {
+            OutError = "'" + Command.Name + "' takes " + DescribeTypes(Types) + ": '" + Text +
+                       (WordsNeeded == 2 ? " " + Words[Word + 1] : std::string()) + "' is not a " +
+                       FString(FReflectedValue::TypeToString(Type)).ToUTF8();
+            return false;
+        }
+        Word += WordsNeeded;
+    }
+    if (Word < Words.size())
+    {
+        OutError = "'" + Command.Name + "' takes " + DescribeTypes(Types) + ": too many values";
+        return false;
+    }
+    return true;
+}
+
+bool FInputScriptPlayer::Prepare(const FInputScript& Script, const TArray<UObject*>& Targets,
+                                 std::string& OutError)
+{
+    Inputs.clear();
+    NextInput = 0;
+    for (const FInputScriptCommand& Command : Script.GetCommands())
+    {
+        FPreparedInput Input;
+        Input.Frame = Command.Frame;
+        Input.Action = Command.Action;
+        Input.Where = Script.GetSourceName() + ":" + std::to_string(Command.Line);
+        const auto Fail = [&](const std::string& Reason)
+        {
+            OutError = Input.Where + ": " + Reason;
+            return false;
+        };
+
+        const FName Name(Command.Name.c_str());
+        std::string Reason;
+        switch (Command.Action)
+        {
+        case EInputScriptAction::Call:
+            for (UObject* Target : Targets)
+            {
+                if (const UFunction* Function = Target->GetClass()->FindFunctionByName(Name))
+                {
+                    Input.Target = Target;
+                    Input.Function = Function;
+                    break;
+                }
+            }
+            if (Input.Function == nullptr)
+            {
+                return Fail("no reflected function '" + Command.Name + "' on the viewport's widgets");
+            }
+            if (!ConvertScriptArguments(Input.Function->ParamTypes, Command, Input.Arguments, Reason))
+            {
+                return Fail(Reason);
+            }
+            break;
+        case EInputScriptAction::Set:
+            for (UObject* Target : Targets)
+            {
+                if (const FProperty* Property = Target->GetClass()->FindPropertyByName(Name))
+                {
+                    Input.Target = Target;
+                    Input.Property = Property;
+                    break;
+                }
+            }
+            if (Input.Property == nullptr)
+            {
+                return Fail("no reflected property '" + Command.Name + "' on the viewport's widgets");
+            }
+            if (Input.Property->GetValueType() == EReflectedValueType::None)
+            {
+                return Fail("property '" + Command.Name + "' is a " + Input.Property->GetCPPType().ToUTF8() +
+                            ", which the script cannot set");
+            }
+            if (!ConvertScriptArguments({Input.Property->GetValueType()}, Command, Input.Arguments, Reason))
+            {
+                return Fail(Reason);
+            }
+            break;
+        case EInputScriptAction::Key:
+            Input.Key = FKey(Command.Name.c_str());
+            if (!Input.Key.IsValid())
+            {
+                return Fail("unknown key '" + Command.Name + "'");
+            }
+            break;
+        case EInputScriptAction::Text:
+            Input.Text = FString::FromUTF8(Command.ArgumentText.c_str());
+            break;
+        }
+        Inputs.push_back(std::move(Input));
+    }
+    return true;
+}
+
+bool FInputScriptPlayer::Apply(const FPreparedInput& Input, std::string& OutError) const
+{
+    UObject* const Target = Input.Target.Get();
+    if (Target == nullptr)
+    {
+        OutError = Input.Where + ": the widget it drives is gone";
+        return false;
+    }
+    FString Error;
+    const bool bApplied = Input.Function != nullptr ? Input.Function->Invoke(Target, Input.Arguments, &Error)
+                                                    : Input.Property->SetValue(Target, Input.Arguments[0]);
+    if (!bApplied)
+    {
+        OutError = Input.Where + ": " + (Error.Len() > 0 ? Error.ToUTF8() : std::string("cannot apply"));
+    }
+    return bApplied;
+}
