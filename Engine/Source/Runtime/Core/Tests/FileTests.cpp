@@ -1,0 +1,204 @@
+#include "CoreMinimal.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+namespace
+{
+class FFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char Template[] = "/tmp/VoidmereCoreTest.XXXXXX";
+        ASSERT_NE(mkdtemp(Template), nullptr);
+        Dir = Template;
+    }
+    void TearDown() override { std::filesystem::remove_all(Dir); }
+
+    FString PathOf(const char* Name) const { return FString((Dir / Name).string()); }
+
+    void WriteBytes(const FString& Path, const std::string& Bytes) const
+    {
+        std::ofstream(Path.ToUTF8(), std::ios::binary) << Bytes;
+    }
+    std::string ReadBytes(const FString& Path) const
+    {
+        std::ifstream File(Path.ToUTF8(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(File), {});
+    }
+    int32 CountEntries() const
+    {
+        return static_cast<int32>(std::distance(std::filesystem::directory_iterator(Dir), {}));
+    }
+
+    std::filesystem::path Dir;
+};
+
+// Delegates to the real file system but can make the write or the rename fail.
+class FFailingFileManager : public IFileManager
+{
+public:
+    bool bFailWrite = false;
+    bool bFailMove = false;
+
+    bool FileExists(const TCHAR* F) override { return Real().FileExists(F); }
+    bool DirectoryExists(const TCHAR* P) override { return Real().DirectoryExists(P); }
+    int64 FileSize(const TCHAR* F) override { return Real().FileSize(F); }
+    bool Move(const TCHAR* Dest, const TCHAR* Src, bool bReplace, bool, bool, bool) override
+    {
+        LastError = TEXT("rename refused by the test");
+        return !bFailMove && Real().Move(Dest, Src, bReplace);
+    }
+    bool Delete(const TCHAR* F, bool bRequireExists, bool, bool) override
+    {
+        return Real().Delete(F, bRequireExists);
+    }
+    bool MakeDirectory(const TCHAR* P, bool bTree) override { return Real().MakeDirectory(P, bTree); }
+    bool ReadFile(const TCHAR* F, TArray<uint8>& Out) override { return Real().ReadFile(F, Out); }
+    bool WriteNewFile(const TCHAR* F, const uint8* Bytes, int64 Count) override
+    {
+        if (bFailWrite)
+        {
+            // A full disk: part of the data reaches the temporary file, then the write fails.
+            Real().WriteNewFile(F, Bytes, Count / 2);
+            LastError = TEXT("no space left on the test device");
+            return false;
+        }
+        return Real().WriteNewFile(F, Bytes, Count);
+    }
+
+private:
+    static IFileManager& Real() { return IFileManager::Get(); }
+};
+} // namespace
+
+TEST_F(FFileTest, AutoDetectWritesOneBytePerCharacterWhenAllAreAscii)
+{
+    const FString Path = PathOf("highscores.txt");
+    ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("5230 ace\n20 bob\n"), *Path));
+    EXPECT_EQ(ReadBytes(Path), std::string("5230 ace\n20 bob\n"));
+    FString Loaded;
+    ASSERT_TRUE(FFileHelper::LoadFileToString(Loaded, *Path));
+    EXPECT_EQ(Loaded, FString(TEXT("5230 ace\n20 bob\n")));
+}
+
+TEST_F(FFileTest, AutoDetectWritesUtf16LittleEndianOtherwise)
+{
+    const FString Path = PathOf("highscores.txt");
+    const FString Text(TEXT("7 J\u00F6rg\n"));
+    ASSERT_TRUE(FFileHelper::SaveStringToFile(Text, *Path));
+    EXPECT_EQ(ReadBytes(Path), std::string("\xFF\xFE"
+                                           "7\0 \0J\0\xF6\0r\0g\0\n\0",
+                                           16));
+    FString Loaded;
+    ASSERT_TRUE(FFileHelper::LoadFileToString(Loaded, *Path));
+    EXPECT_EQ(Loaded, Text);
+}
+
+TEST_F(FFileTest, LoadDecodesEveryAcceptedEncoding)
+{
+    const struct
+    {
+        const char* Name;
+        std::string Bytes;
+        FString Expected;
+    } Cases[] = {
+        {"utf16le",
+         std::string("\xFF\xFE"
+                     "A\0\xE9\0",
+                     6),
+         FString(TEXT("A\u00E9"))},
+        {"utf16be", std::string("\xFE\xFF\0A\0\xE9", 6), FString(TEXT("A\u00E9"))},
+        {"utf8bom",
+         std::string("\xEF\xBB\xBF"
+                     "A\xC3\xA9"),
+         FString(TEXT("A\u00E9"))},
+        {"utf8", std::string("A\xC3\xA9"), FString(TEXT("A\u00E9"))},
+        {"latin1", std::string("A\xE9"), FString(TEXT("A\u00E9"))},
+        {"empty", std::string(), FString()},
+        {"oddutf16",
+         std::string("\xFF\xFE"
+                     "A\0B",
+                     5),
+         FString(TEXT("A"))},
+    };
+    for (const auto& Case : Cases)
+    {
+        const FString Path = PathOf(Case.Name);
+        WriteBytes(Path, Case.Bytes);
+        FString Loaded(TEXT("stale"));
+        ASSERT_TRUE(FFileHelper::LoadFileToString(Loaded, *Path)) << Case.Name;
+        EXPECT_EQ(Loaded, Case.Expected) << Case.Name;
+    }
+}
+
+TEST_F(FFileTest, LoadFailsForMissingAndUnreadableFiles)
+{
+    FString Loaded;
+    EXPECT_FALSE(FFileHelper::LoadFileToString(Loaded, *PathOf("missing.txt")));
+    EXPECT_FALSE(FFileHelper::GetLastError().IsEmpty());
+    // A folder exists but is not a readable file.
+    std::filesystem::create_directory(Dir / "folder.txt");
+    EXPECT_FALSE(FFileHelper::LoadFileToString(Loaded, *PathOf("folder.txt")));
+}
+
+TEST_F(FFileTest, SaveMakesMissingFoldersAndReplacesTheFile)
+{
+    const FString Path = PathOf("a/b/c/file.txt");
+    ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("first"), *Path));
+    ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("second"), *Path, EEncodingOptions::ForceUTF8));
+    EXPECT_EQ(ReadBytes(Path), std::string("\xEF\xBB\xBF"
+                                           "second"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir / "a/b/c"), {}), 1)
+        << "no temporary left";
+}
+
+TEST_F(FFileTest, FailedSaveLeavesTheOldFileAndSaysWhy)
+{
+    const FString Path = PathOf("highscores.txt");
+    WriteBytes(Path, "100 old\n");
+    FFailingFileManager Failing;
+    for (const bool bFailWrite : {true, false})
+    {
+        Failing.bFailWrite = bFailWrite;
+        Failing.bFailMove = !bFailWrite;
+        FString Error;
+        EXPECT_FALSE(FFileHelper::SaveStringToFile(TEXT("200 new\n"), *Path, EEncodingOptions::AutoDetect,
+                                                   &Failing, 0, &Error));
+        EXPECT_FALSE(Error.IsEmpty());
+        EXPECT_EQ(FFileHelper::GetLastError(), Error);
+        EXPECT_EQ(ReadBytes(Path), "100 old\n");
+        EXPECT_EQ(CountEntries(), 1) << "the temporary file is removed";
+    }
+    // A folder that cannot be made (a file is in its place) fails too.
+    EXPECT_FALSE(FFileHelper::SaveStringToFile(TEXT("x"), *PathOf("highscores.txt/inner.txt")));
+    EXPECT_EQ(ReadBytes(Path), "100 old\n");
+}
+
+TEST(FPathsTest, SavedDirDefaultOverrideAndPathPieces)
+{
+    const char* OldXdg = std::getenv("XDG_DATA_HOME");
+    const std::string Saved = OldXdg ? OldXdg : "";
+    setenv("XDG_DATA_HOME", "/data/home", 1);
+    EXPECT_EQ(FPaths::ProjectSavedDir(), FString(TEXT("/data/home/Voidmere/Saved/")));
+    unsetenv("XDG_DATA_HOME");
+    const FString Home(std::getenv("HOME") ? std::getenv("HOME") : "");
+    EXPECT_EQ(FPaths::ProjectSavedDir(), Home + TEXT("/.local/share/Voidmere/Saved/"));
+    FPaths::SetProjectSavedDirOverride(TEXT("/tmp/run"));
+    EXPECT_EQ(FPaths::ProjectSavedDir(), FString(TEXT("/tmp/run/")));
+    FPaths::SetProjectSavedDirOverride(FString());
+    if (OldXdg)
+    {
+        setenv("XDG_DATA_HOME", Saved.c_str(), 1);
+    }
+
+    EXPECT_EQ(FPaths::Combine(FString(TEXT("a")), TEXT("b/"), TEXT("c.txt")), FString(TEXT("a/b/c.txt")));
+    EXPECT_EQ(FPaths::GetPath(TEXT("a/b/c.txt")), FString(TEXT("a/b")));
+    EXPECT_EQ(FPaths::GetCleanFilename(TEXT("a/b/c.txt")), FString(TEXT("c.txt")));
+    EXPECT_EQ(FPaths::GetBaseFilename(TEXT("a/b/c.txt")), FString(TEXT("c")));
+    EXPECT_EQ(FPaths::GetExtension(TEXT("a/b/c.txt")), FString(TEXT("txt")));
+}
