@@ -59,6 +59,19 @@ bool UGameViewportClient::HasTickable(const UObject* Owner) const
                                          { return Entry.OwnerKey == Owner && !Entry.bRemoved; });
 }
 
+TArray<UObject*> UGameViewportClient::GetTickableOwners() const
+{
+    TArray<UObject*> Owners;
+    for (const FTickable& Entry : Tickables)
+    {
+        if (UObject* Owner = Entry.bRemoved ? nullptr : Entry.Owner.Get())
+        {
+            Owners.Add(Owner);
+        }
+    }
+    return Owners;
+}
+
 void UGameViewportClient::TickViewportWidgets(const FGeometry& ViewportGeometry, const float DeltaTime)
 {
     ++TickDepth;

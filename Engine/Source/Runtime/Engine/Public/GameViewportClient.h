@@ -33,6 +33,8 @@ public:
     void AddTickable(UObject* Owner, FTickFunction Tick);
     void RemoveTickable(const UObject* Owner);
     bool HasTickable(const UObject* Owner) const;
+    // The owners of the ticks that are still valid, in the order they were added.
+    TArray<UObject*> GetTickableOwners() const;
     // Calls each tick whose owner is still valid, in the order they were added. Ticks may add or remove
     // tickables: removed ones are skipped, added ones run from the next frame.
     void TickViewportWidgets(const FGeometry& ViewportGeometry, float DeltaTime);
