@@ -1,0 +1,87 @@
+#include "CanvasPanelSlot.h"
+
+#include "Widget.h"
+
+void UCanvasPanelSlot::SetLayout(const FAnchorData& InLayoutData)
+{
+    LayoutData = InLayoutData;
+    SynchronizeProperties();
+}
+
+void UCanvasPanelSlot::SetPosition(const FVector2D& InPosition)
+{
+    LayoutData.Offsets.Left = static_cast<float>(InPosition.X);
+    LayoutData.Offsets.Top = static_cast<float>(InPosition.Y);
+    SynchronizeProperties();
+}
+
+FVector2D UCanvasPanelSlot::GetPosition() const
+{
+    return FVector2D(LayoutData.Offsets.Left, LayoutData.Offsets.Top);
+}
+
+void UCanvasPanelSlot::SetSize(const FVector2D& InSize)
+{
+    LayoutData.Offsets.Right = static_cast<float>(InSize.X);
+    LayoutData.Offsets.Bottom = static_cast<float>(InSize.Y);
+    SynchronizeProperties();
+}
+
+FVector2D UCanvasPanelSlot::GetSize() const
+{
+    return FVector2D(LayoutData.Offsets.Right, LayoutData.Offsets.Bottom);
+}
+
+void UCanvasPanelSlot::SetOffsets(const FMargin& InOffset)
+{
+    LayoutData.Offsets = InOffset;
+    SynchronizeProperties();
+}
+
+void UCanvasPanelSlot::SetAnchors(const FAnchors& InAnchors)
+{
+    LayoutData.Anchors = InAnchors;
+    SynchronizeProperties();
+}
+
+void UCanvasPanelSlot::SetAlignment(const FVector2D& InAlignment)
+{
+    LayoutData.Alignment = InAlignment;
+    SynchronizeProperties();
+}
+
+void UCanvasPanelSlot::SetAutoSize(const bool InbAutoSize)
+{
+    bAutoSize = InbAutoSize;
+    SynchronizeProperties();
+}
+
+void UCanvasPanelSlot::SetZOrder(const int32 InZOrder)
+{
+    ZOrder = InZOrder;
+    SynchronizeProperties();
+}
+
+void UCanvasPanelSlot::BuildSlot(const TSharedRef<SConstraintCanvas>& Canvas)
+{
+    Canvas->AddSlot().Expose(SlateSlot)[Content ? Content->TakeWidget() : SNullWidget::NullWidget];
+    SynchronizeProperties();
+}
+
+void UCanvasPanelSlot::SynchronizeProperties()
+{
+    if (const TSharedPtr<SConstraintCanvas::FSlot> Pinned = SlateSlot.Pin())
+    {
+        Pinned->SetOffset(LayoutData.Offsets);
+        Pinned->SetAnchors(LayoutData.Anchors);
+        Pinned->SetAlignment(LayoutData.Alignment);
+        Pinned->SetAutoSize(bAutoSize);
+        Pinned->SetZOrder(static_cast<float>(ZOrder));
+    }
+}
+
+void UCanvasPanelSlot::ReleaseSlateResources(const bool bReleaseChildren)
+{
+    UPanelSlot::ReleaseSlateResources(bReleaseChildren);
+    SlateSlot.Reset();
+}

@@ -1,0 +1,57 @@
+#include "HorizontalBoxSlot.h"
+
+#include "Widget.h"
+
+void UHorizontalBoxSlot::SetPadding(const FMargin& InPadding)
+{
+    Padding = InPadding;
+    SynchronizeProperties();
+}
+
+void UHorizontalBoxSlot::SetSize(const FSlateChildSize& InSize)
+{
+    Size = InSize;
+    SynchronizeProperties();
+}
+
+void UHorizontalBoxSlot::SetHorizontalAlignment(const EHorizontalAlignment InHorizontalAlignment)
+{
+    HorizontalAlignment = InHorizontalAlignment;
+    SynchronizeProperties();
+}
+
+void UHorizontalBoxSlot::SetVerticalAlignment(const EVerticalAlignment InVerticalAlignment)
+{
+    VerticalAlignment = InVerticalAlignment;
+    SynchronizeProperties();
+}
+
+void UHorizontalBoxSlot::BuildSlot(const TSharedRef<SHorizontalBox>& Box)
+{
+    Box->AddSlot().Expose(SlateSlot)[Content ? Content->TakeWidget() : SNullWidget::NullWidget];
+    SynchronizeProperties();
+}
+
+void UHorizontalBoxSlot::SynchronizeProperties()
+{
+    if (const TSharedPtr<SBoxPanel::FSlot> Pinned = SlateSlot.Pin())
+    {
+        Pinned->SetPadding(Padding);
+        if (Size.SizeRule == ESlateSizeRule::Automatic)
+        {
+            Pinned->SetAutoSize();
+        }
+        else
+        {
+            Pinned->SetFillSize(Size.Value);
+        }
+        Pinned->SetHorizontalAlignment(HorizontalAlignment);
+        Pinned->SetVerticalAlignment(VerticalAlignment);
+    }
+}
+
+void UHorizontalBoxSlot::ReleaseSlateResources(const bool bReleaseChildren)
+{
+    UPanelSlot::ReleaseSlateResources(bReleaseChildren);
+    SlateSlot.Reset();
+}

@@ -1,0 +1,43 @@
+#include "OverlaySlot.h"
+
+#include "Widget.h"
+
+void UOverlaySlot::SetPadding(const FMargin& InPadding)
+{
+    Padding = InPadding;
+    SynchronizeProperties();
+}
+
+void UOverlaySlot::SetHorizontalAlignment(const EHorizontalAlignment InHorizontalAlignment)
+{
+    HorizontalAlignment = InHorizontalAlignment;
+    SynchronizeProperties();
+}
+
+void UOverlaySlot::SetVerticalAlignment(const EVerticalAlignment InVerticalAlignment)
+{
+    VerticalAlignment = InVerticalAlignment;
+    SynchronizeProperties();
+}
+
+void UOverlaySlot::BuildSlot(const TSharedRef<SOverlay>& Overlay)
+{
+    Overlay->AddSlot().Expose(SlateSlot)[Content ? Content->TakeWidget() : SNullWidget::NullWidget];
+    SynchronizeProperties();
+}
+
+void UOverlaySlot::SynchronizeProperties()
+{
+    if (const TSharedPtr<SOverlay::FOverlaySlot> Pinned = SlateSlot.Pin())
+    {
+        Pinned->SetPadding(Padding);
+        Pinned->SetHorizontalAlignment(HorizontalAlignment);
+        Pinned->SetVerticalAlignment(VerticalAlignment);
+    }
+}
+
+void UOverlaySlot::ReleaseSlateResources(const bool bReleaseChildren)
+{
+    UPanelSlot::ReleaseSlateResources(bReleaseChildren);
+    SlateSlot.Reset();
+}

@@ -1,0 +1,107 @@
+#include "PanelWidget.h"
+
+#include "PanelSlot.h"
+
+UWidget* UPanelWidget::GetChildAt(const int32 Index) const
+{
+    return Slots.IsValidIndex(Index) && Slots[Index] ? Slots[Index]->Content : nullptr;
+}
+
+TArray<UWidget*> UPanelWidget::GetAllChildren() const
+{
+    TArray<UWidget*> Children;
+    Children.Reserve(Slots.Num());
+    for (const UPanelSlot* const PanelSlot : Slots)
+    {
+        Children.Add(PanelSlot->Content);
+    }
+    return Children;
+}
+
+int32 UPanelWidget::GetChildIndex(const UWidget* Content) const
+{
+    if (!Content)
+    {
+        return INDEX_NONE;
+    }
+    for (int32 Index = 0; Index < Slots.Num(); ++Index)
+    {
+        if (Slots[Index]->Content == Content)
+        {
+            return Index;
+        }
+    }
+    return INDEX_NONE;
+}
+
+UPanelSlot* UPanelWidget::AddChild(UWidget* Content)
+{
+    if (!Content || Content == this || (!bCanHaveMultipleChildren && Slots.Num() > 0))
+    {
+        return nullptr;
+    }
+    Content->RemoveFromParent();
+
+    UPanelSlot* const NewSlot = CreateSlot();
+    NewSlot->Parent = this;
+    NewSlot->Content = Content;
+    Content->Slot = NewSlot;
+    Slots.Add(NewSlot);
+    OnSlotAdded(NewSlot);
+    return NewSlot;
+}
+
+bool UPanelWidget::RemoveChildAt(const int32 Index)
+{
+    if (!Slots.IsValidIndex(Index))
+    {
+        return false;
+    }
+    UPanelSlot* const PanelSlot = Slots[Index];
+    Slots.RemoveAt(Index);
+    // Off the Slate panel first: that needs the child's Slate widget, which the release then drops.
+    OnSlotRemoved(PanelSlot);
+    PanelSlot->ReleaseSlateResources(true);
+    if (PanelSlot->Content)
+    {
+        PanelSlot->Content->Slot = nullptr;
+    }
+    FUObjectRegistry::DestroyObject(PanelSlot);
+    return true;
+}
+
+bool UPanelWidget::RemoveChild(UWidget* Content)
+{
+    return RemoveChildAt(GetChildIndex(Content));
+}
+
+void UPanelWidget::ClearChildren()
+{
+    for (int32 Index = Slots.Num() - 1; Index >= 0; --Index)
+    {
+        RemoveChildAt(Index);
+    }
+}
+
+void UPanelWidget::SynchronizeProperties()
+{
+    UWidget::SynchronizeProperties();
+    for (UPanelSlot* const PanelSlot : Slots)
+    {
+        PanelSlot->SynchronizeProperties();
+    }
+}
+
+void UPanelWidget::ReleaseSlateResources(const bool bReleaseChildren)
+{
+    UWidget::ReleaseSlateResources(bReleaseChildren);
+    for (UPanelSlot* const PanelSlot : Slots)
+    {
+        PanelSlot->ReleaseSlateResources(bReleaseChildren);
+    }
+}
+
+UPanelSlot* UPanelWidget::CreateSlot()
+{
+    return NewObject<UPanelSlot>(this);
+}

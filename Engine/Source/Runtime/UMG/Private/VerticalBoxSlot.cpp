@@ -1,0 +1,57 @@
+#include "VerticalBoxSlot.h"
+
+#include "Widget.h"
+
+void UVerticalBoxSlot::SetPadding(const FMargin& InPadding)
+{
+    Padding = InPadding;
+    SynchronizeProperties();
+}
+
+void UVerticalBoxSlot::SetSize(const FSlateChildSize& InSize)
+{
+    Size = InSize;
+    SynchronizeProperties();
+}
+
+void UVerticalBoxSlot::SetHorizontalAlignment(const EHorizontalAlignment InHorizontalAlignment)
+{
+    HorizontalAlignment = InHorizontalAlignment;
+    SynchronizeProperties();
+}
+
+void UVerticalBoxSlot::SetVerticalAlignment(const EVerticalAlignment InVerticalAlignment)
+{
+    VerticalAlignment = InVerticalAlignment;
+    SynchronizeProperties();
+}
+
+void UVerticalBoxSlot::BuildSlot(const TSharedRef<SVerticalBox>& Box)
+{
+    Box->AddSlot().Expose(SlateSlot)[Content ? Content->TakeWidget() : SNullWidget::NullWidget];
+    SynchronizeProperties();
+}
+
+void UVerticalBoxSlot::SynchronizeProperties()
+{
+    if (const TSharedPtr<SBoxPanel::FSlot> Pinned = SlateSlot.Pin())
+    {
+        Pinned->SetPadding(Padding);
+        if (Size.SizeRule == ESlateSizeRule::Automatic)
+        {
+            Pinned->SetAutoSize();
+        }
+        else
+        {
+            Pinned->SetFillSize(Size.Value);
+        }
+        Pinned->SetHorizontalAlignment(HorizontalAlignment);
+        Pinned->SetVerticalAlignment(VerticalAlignment);
+    }
+}
+
+void UVerticalBoxSlot::ReleaseSlateResources(const bool bReleaseChildren)
+{
+    UPanelSlot::ReleaseSlateResources(bReleaseChildren);
+    SlateSlot.Reset();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "PanelSlot.h"
+#include "SOverlay.h"
+
+// A child's place in an overlay: padding and alignment over the overlay's area.
+UCLASS()
+class UOverlaySlot : public UPanelSlot
+{
+    GENERATED_BODY()
+
+public:
+    void SetPadding(const FMargin& InPadding);
+    const FMargin& GetPadding() const { return Padding; }
+    void SetHorizontalAlignment(EHorizontalAlignment InHorizontalAlignment);
+    EHorizontalAlignment GetHorizontalAlignment() const { return HorizontalAlignment; }
+    void SetVerticalAlignment(EVerticalAlignment InVerticalAlignment);
+    EVerticalAlignment GetVerticalAlignment() const { return VerticalAlignment; }
+
+    // Adds the slot, with its content's Slate widget, to the overlay (above its other children).
+    void BuildSlot(const TSharedRef<SOverlay>& Overlay);
+    void SynchronizeProperties() override;
+    void ReleaseSlateResources(bool bReleaseChildren) override;
+
+    UPROPERTY()
+    FMargin Padding;
+    UPROPERTY()
+    EHorizontalAlignment HorizontalAlignment = HAlign_Fill;
+    UPROPERTY()
+    EVerticalAlignment VerticalAlignment = VAlign_Fill;
+
+private:
+    TWeakPtr<SOverlay::FOverlaySlot> SlateSlot;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "SlateColor.h"
+#include "SlateEnums.h"
+#include "SlateFontInfo.h"
+#include "Widget.h"
+
+class STextBlock;
+
+// One line of text (STextBlock). Its opacity is the alpha of its colour.
+UCLASS()
+class UTextBlock : public UWidget
+{
+    GENERATED_BODY()
+
+public:
+    void SetText(const FText& InText);
+    const FText& GetText() const { return Text; }
+    void SetColorAndOpacity(const FSlateColor& InColorAndOpacity);
+    const FSlateColor& GetColorAndOpacity() const { return ColorAndOpacity; }
+    // Sets the alpha of the colour, keeping red, green and blue.
+    void SetOpacity(float InOpacity);
+    void SetFont(const FSlateFontInfo& InFontInfo);
+    const FSlateFontInfo& GetFont() const { return Font; }
+    void SetJustification(ETextJustify::Type InJustification);
+    ETextJustify::Type GetJustification() const { return Justification; }
+
+    void SynchronizeProperties() override;
+    void ReleaseSlateResources(bool bReleaseChildren) override;
+
+protected:
+    TSharedRef<SWidget> RebuildWidget() override;
+
+    UPROPERTY()
+    FText Text;
+    UPROPERTY()
+    FSlateColor ColorAndOpacity = FSlateColor(FLinearColor::White);
+    UPROPERTY()
+    FSlateFontInfo Font;
+    UPROPERTY()
+    ETextJustify::Type Justification = ETextJustify::Left;
+
+private:
+    TSharedPtr<STextBlock> MyTextBlock;
+};
