@@ -19,7 +19,11 @@ struct FSlateFontInfo
     {
     }
 
-    bool IsBold() const { return TypefaceFontName == FName(TEXT("Bold")); }
+    bool IsBold() const
+    {
+        static const FName BoldName(TEXT("Bold"));
+        return TypefaceFontName == BoldName;
+    }
 
     bool operator==(const FSlateFontInfo& Other) const
     {
