@@ -1,5 +1,6 @@
 #include "LaunchProgram.h"
 
+#include "EngineLoop.h"
 #include "LaunchOptions.h"
 
 #include <cstdio>
@@ -18,5 +19,6 @@ int32 RunProgram(int Argc, char** Argv)
         std::fputs(GetLaunchUsage(), stdout);
         return 0;
     }
-    return 0;
+    FEngineLoop Loop(Options);
+    return Loop.Run();
 }

@@ -1,7 +1,9 @@
 #include "SlateSDLRenderer.h"
 
+#include "Casts.h"
 #include "SDLTextCache.h"
 #include "SlateWindowElementList.h"
+#include "Texture2D.h"
 
 #include <cmath>
 #include <string_view>
@@ -29,9 +31,9 @@ FSlateSDLRenderer::FSlateSDLRenderer(SDL_Renderer* InRenderer, FSDLTextCache& In
 
 FSlateSDLRenderer::~FSlateSDLRenderer()
 {
-    for (const auto& [Resource, Texture] : Textures)
+    for (const auto& [Resource, Uploaded] : Textures)
     {
-        SDL_DestroyTexture(Texture);
+        SDL_DestroyTexture(Uploaded.Texture);
     }
     TextCache.ReleaseTextures();
 }
@@ -60,16 +62,42 @@ FAffine2D FSlateSDLRenderer::ToOutput(const FSlateRenderTransform& Transform) co
 
 SDL_Texture* FSlateSDLRenderer::FindTexture(UObject* ResourceObject)
 {
-    if (ResourceObject == nullptr)
+    const UTexture2D* const Source = Cast<UTexture2D>(ResourceObject);
+    if (Source == nullptr || Source->GetSizeX() <= 0 || Source->GetSizeY() <= 0 ||
+        Source->GetPixels().Num() < Source->GetSizeX() * Source->GetSizeY() * 4)
     {
         return nullptr;
     }
-    const auto Found = Textures.find(ResourceObject);
-    if (Found != Textures.end())
+    FUploadedTexture& Uploaded = Textures[Source];
+    if (Uploaded.Texture != nullptr && Uploaded.Source.Get() == Source &&
+        Uploaded.ChangeCounter == Source->GetChangeCounter())
     {
-        return Found->second;
+        return Uploaded.Texture;
     }
-    return nullptr;
+
+    int Width = 0;
+    int Height = 0;
+    if (Uploaded.Texture != nullptr)
+    {
+        SDL_QueryTexture(Uploaded.Texture, nullptr, nullptr, &Width, &Height);
+    }
+    if (Uploaded.Texture == nullptr || Width != Source->GetSizeX() || Height != Source->GetSizeY())
+    {
+        SDL_DestroyTexture(Uploaded.Texture);
+        Uploaded.Texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             Source->GetSizeX(), Source->GetSizeY());
+        if (Uploaded.Texture == nullptr)
+        {
+            Textures.erase(Source);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(Uploaded.Texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(Uploaded.Texture, SDL_ScaleModeLinear);
+    }
+    SDL_UpdateTexture(Uploaded.Texture, nullptr, Source->GetPixels().GetData(), Source->GetSizeX() * 4);
+    Uploaded.Source = Source;
+    Uploaded.ChangeCounter = Source->GetChangeCounter();
+    return Uploaded.Texture;
 }
 
 void FSlateSDLRenderer::Render(const FSlateWindowElementList& ElementList, const FLetterbox& InLetterbox)

@@ -3,6 +3,7 @@
 #include "CoreTypes.h"
 #include "Letterbox.h"
 #include "RenderBatch.h"
+#include "WeakObjectPtr.h"
 
 #include <SDL.h>
 
@@ -46,6 +47,13 @@ private:
     FSDLTextCache& TextCache;
     FRenderBatch Batch;
     FLetterbox Letterbox;
-    std::unordered_map<const UObject*, SDL_Texture*> Textures;
+    struct FUploadedTexture
+    {
+        // Tells a texture freed and another made at the same address apart from the one uploaded.
+        FWeakObjectPtr Source;
+        uint32 ChangeCounter = 0;
+        SDL_Texture* Texture = nullptr;
+    };
+    std::unordered_map<const UObject*, FUploadedTexture> Textures;
     int32 LastDrawCallCount = 0;
 };

@@ -1,0 +1,327 @@
+#include "EngineLoop.h"
+
+#include "App.h"
+#include "AudioDevice.h"
+#include "DesktopBackend.h"
+#include "GameTrace.h"
+#include "GameViewportClient.h"
+#include "HeadlessBackend.h"
+#include "InputRouter.h"
+#include "LevelStartup.h"
+#include "LogMacros.h"
+#include "PlayerController.h"
+#include "SDLFontMeasure.h"
+#include "SDLMixerAudioDevice.h"
+#include "SDLTextCache.h"
+#include "Screenshot.h"
+#include "SlateApplication.h"
+#include "SlateDrawer.h"
+#include "SlateFontMeasure.h"
+#include "SlateSDLRenderer.h"
+#include "UObjectRegistry.h"
+#include "World.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace
+{
+// A frame that took longer than this (a stall, a breakpoint) advances the game by this much only.
+constexpr double MaxDeltaTime = 0.1;
+
+int32 SeedFromClock()
+{
+    const auto Ticks = std::chrono::steady_clock::now().time_since_epoch().count() ^
+                       std::chrono::system_clock::now().time_since_epoch().count();
+    return static_cast<int32>(static_cast<uint64>(Ticks) ^ (static_cast<uint64>(Ticks) >> 32));
+}
+} // namespace
+
+FEngineLoop::FEngineLoop(const FLaunchOptions& InOptions) : Options(InOptions)
+{
+    Screenshots = Options.Screenshots;
+    std::stable_sort(Screenshots.begin(), Screenshots.end(),
+                     [](const FScreenshotRequest& A, const FScreenshotRequest& B)
+                     { return A.Frame < B.Frame; });
+}
+
+FEngineLoop::~FEngineLoop()
+{
+    Shutdown();
+}
+
+bool FEngineLoop::Start(std::string& OutError)
+{
+    // Every run seeds the one random sequence, from the command line or the clock.
+    FMath::RandInit(Options.Seed ? static_cast<int32>(*Options.Seed) : SeedFromClock());
+    FApp::ResetQuitRequest();
+    FAudioDevice::GetRecordingDevice().Reset();
+    if (!Options.SavedDir.empty())
+    {
+        FPaths::SetProjectSavedDirOverride(FString::FromUTF8(Options.SavedDir.c_str()));
+    }
+    if (!Options.ContentDir.empty())
+    {
+        FPaths::SetProjectContentDirOverride(FString::FromUTF8(Options.ContentDir.c_str()));
+    }
+
+    if (!Options.InputScriptPath.empty() && !Script.LoadFile(Options.InputScriptPath, OutError))
+    {
+        return false;
+    }
+    if (!Options.TracePath.empty())
+    {
+        Trace = std::fopen(Options.TracePath.c_str(), "w");
+        if (Trace == nullptr)
+        {
+            OutError = "cannot write the trace file " + Options.TracePath;
+            return false;
+        }
+    }
+
+    if (SDL_Init(0) != 0)
+    {
+        OutError = std::string("cannot start SDL: ") + SDL_GetError();
+        return false;
+    }
+    bStartedSDL = true;
+    TextCache = std::make_unique<FSDLTextCache>();
+    if (!TextCache->Initialize(OutError))
+    {
+        return false;
+    }
+    if (Options.bHeadless)
+    {
+        Backend = std::make_unique<FHeadlessBackend>();
+    }
+    else
+    {
+        auto Window = std::make_unique<FDesktopBackend>();
+        Desktop = Window.get();
+        Backend = std::move(Window);
+    }
+    if (!Backend->Initialize(OutError))
+    {
+        return false;
+    }
+    Renderer = std::make_unique<FSlateSDLRenderer>(Backend->GetRenderer(), *TextCache);
+    FontMeasure = MakeShared<FSDLFontMeasure>(*TextCache);
+    FSlateFontMeasure::SetFontMeasure(FontMeasure);
+
+    // Headless plays stay with the engine's recorder; without an audio output the window is silent.
+    if (!Options.bHeadless)
+    {
+        Audio = std::make_unique<FSDLMixerAudioDevice>();
+        std::string AudioError;
+        if (Audio->Open(AudioError))
+        {
+            FAudioDevice::Set(Audio.get());
+        }
+        else
+        {
+            std::fprintf(stderr, "Voidmere: %s; playing without sound\n", AudioError.c_str());
+            Audio.reset();
+        }
+    }
+
+    World = UWorld::CreateGameWorld();
+    Router = std::make_unique<FInputRouter>(*World);
+    bool bStartupRegistered = false;
+    int32 StartupErrors = 0;
+    {
+        // The content reports a missing or unreadable file as an error in the log; the run cannot go on.
+        FLogCapture Capture(true);
+        bStartupRegistered = FLevelStartup::Run(*World);
+        StartupErrors = Capture.CountAtLeast(ELogVerbosity::Error);
+    }
+    if (!bStartupRegistered)
+    {
+        OutError = "no level start-up is registered: the program has nothing to run";
+        return false;
+    }
+    if (StartupErrors > 0)
+    {
+        OutError = "the level start-up failed (see the errors above)";
+        return false;
+    }
+
+    const TArray<UObject*> Targets = World->GetGameViewport()->GetTickableOwners();
+    return ScriptPlayer.Prepare(Script, Targets, OutError);
+}
+
+void FEngineLoop::PaintViewport()
+{
+    Elements.Reset();
+    int32 Layer = 0;
+    for (const UGameViewportClient::FViewportWidget& Entry : World->GetGameViewport()->GetViewportWidgets())
+    {
+        FSlateDrawer::Prepass(Entry.Widget);
+        Layer =
+            FSlateDrawer::Paint(Entry.Widget, UGameViewportClient::GetViewportSize(), Elements, Layer) + 1;
+    }
+}
+
+bool FEngineLoop::DrawFrame(const int64 Frame, std::string& OutError)
+{
+    const bool bScreenshot =
+        NextScreenshot < Screenshots.size() && Screenshots[NextScreenshot].Frame == Frame;
+    if (!Backend->DrawsEveryFrame() && !bScreenshot)
+    {
+        return true;
+    }
+    Renderer->Render(Elements, Backend->GetOutputLetterbox());
+    for (; NextScreenshot < Screenshots.size() && Screenshots[NextScreenshot].Frame == Frame;
+         ++NextScreenshot)
+    {
+        if (!SaveScreenshot(Backend->GetRenderer(), Backend->GetFieldRect(), Screenshots[NextScreenshot].Path,
+                            OutError))
+        {
+            return false;
+        }
+    }
+    Backend->Present();
+    return true;
+}
+
+bool FEngineLoop::WriteTrace(const int64 Frame, const double Time, std::string& OutError)
+{
+    if (Trace == nullptr)
+    {
+        return true;
+    }
+    // The reporter's object joins the frame's own fields: {"frame":N,"time":T,...}.
+    const std::string State = FGameTrace::Report().ToUTF8();
+    size_t Open = State.find('{');
+    size_t Close = State.rfind('}');
+    std::string Fields;
+    if (Open != std::string::npos && Close != std::string::npos && Close > Open)
+    {
+        Fields = State.substr(Open + 1, Close - Open - 1);
+        const size_t First = Fields.find_first_not_of(" \t\r\n");
+        Fields = First == std::string::npos ? std::string() : Fields.substr(First);
+    }
+    std::fprintf(Trace, "{\"frame\":%lld,\"time\":%.6f%s%s}\n", static_cast<long long>(Frame), Time,
+                 Fields.empty() ? "" : ",", Fields.c_str());
+    if (std::ferror(Trace) != 0)
+    {
+        OutError = "cannot write the trace file " + Options.TracePath;
+        return false;
+    }
+    return true;
+}
+
+bool FEngineLoop::RunFrame(const int64 Frame, const float DeltaTime, bool& bOutWindowOpen,
+                           std::string& OutError)
+{
+    bOutWindowOpen = Backend->PumpEvents(*Router);
+    if (!ScriptPlayer.PlayFrame(
+            Frame, [this](const FKey& Key) { Router->TapKey(Key); },
+            [this](const FString& Text) { Router->TypeCharacters(Text); }, OutError))
+    {
+        return false;
+    }
+
+    UGameViewportClient* const Viewport = World->GetGameViewport();
+    Viewport->TickViewportWidgets(FGeometry::MakeRoot(UGameViewportClient::GetViewportSize()), DeltaTime);
+    PaintViewport();
+    if (Desktop != nullptr)
+    {
+        const APlayerController* const Player = World->GetFirstPlayerController();
+        Desktop->ShowMouseCursor(Player == nullptr || Player->bShowMouseCursor);
+    }
+    if (!DrawFrame(Frame, OutError))
+    {
+        return false;
+    }
+    TextCache->EndFrame();
+    return true;
+}
+
+int32 FEngineLoop::Run()
+{
+    std::string Error;
+    if (!Start(Error))
+    {
+        std::fprintf(stderr, "Voidmere: %s\n", Error.c_str());
+        return 1;
+    }
+
+    const bool bFixedStep = Options.bHeadless || Options.FixedDeltaTime.has_value();
+    const double FixedStep = Options.GetHeadlessDeltaTime();
+    double Time = 0.0;
+    int64 Frame = 0;
+    Uint64 LastCounter = SDL_GetPerformanceCounter();
+    const double CounterFrequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    bool bRunning = true;
+    while (bRunning)
+    {
+        ++Frame;
+        double DeltaTime = FixedStep;
+        if (!bFixedStep)
+        {
+            const Uint64 Counter = SDL_GetPerformanceCounter();
+            DeltaTime =
+                Frame == 1 ? FixedStep : std::min(MaxDeltaTime, (Counter - LastCounter) / CounterFrequency);
+            LastCounter = Counter;
+        }
+        Time += DeltaTime;
+
+        bool bWindowOpen = true;
+        if (!RunFrame(Frame, static_cast<float>(DeltaTime), bWindowOpen, Error) ||
+            !WriteTrace(Frame, Time, Error))
+        {
+            std::fprintf(stderr, "Voidmere: %s\n", Error.c_str());
+            return 1;
+        }
+        bRunning = bWindowOpen && !FApp::IsQuitRequested() && !(Options.Frames && Frame >= *Options.Frames);
+    }
+
+    if (NextScreenshot < Screenshots.size())
+    {
+        std::fprintf(stderr,
+                     "Voidmere: the run ended after frame %lld, before the screenshot of frame %lld (%s)\n",
+                     static_cast<long long>(Frame), static_cast<long long>(Screenshots[NextScreenshot].Frame),
+                     Screenshots[NextScreenshot].Path.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+void FEngineLoop::Shutdown()
+{
+    if (Trace != nullptr)
+    {
+        std::fclose(Trace);
+        Trace = nullptr;
+    }
+    Router.reset();
+    FSlateApplication::Get().ClearKeyboardFocus();
+    // Textures go before the objects they were uploaded from; converted sounds while the mixer is open.
+    Renderer.reset();
+    if (World != nullptr)
+    {
+        World = nullptr;
+        FUObjectRegistry::ShutdownAll();
+    }
+    FAudioDevice::Set(nullptr);
+    FAudioDevice::GetRecordingDevice().Reset();
+    Audio.reset();
+    if (FontMeasure)
+    {
+        FSlateFontMeasure::SetFontMeasure(nullptr);
+        FontMeasure.Reset();
+    }
+    Backend.reset();
+    Desktop = nullptr;
+    TextCache.reset();
+    if (bStartedSDL)
+    {
+        SDL_Quit();
+        bStartedSDL = false;
+    }
+    FPaths::SetProjectSavedDirOverride(FString());
+    FPaths::SetProjectContentDirOverride(FString());
+    FApp::ResetQuitRequest();
+}
