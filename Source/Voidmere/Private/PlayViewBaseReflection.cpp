@@ -1,8 +1,17 @@
 // Registers the game's script package: what the widget design and the input script see of the game.
+#include "CanvasPanel.h"
+#include "EditableTextBox.h"
+#include "GridPanel.h"
+#include "HorizontalBox.h"
 #include "PlayViewBase.h"
 #include "ReflectionRegistry.h"
+#include "SoundBase.h"
+#include "TextBlock.h"
 #include "UserWidget.h"
+#include "VantirSpriteWidgetAtlas.h"
+#include "VerticalBox.h"
 #include "VoidmereGameModeBase.h"
+#include "WidgetAnimation.h"
 
 struct FPlayViewBaseReflection
 {

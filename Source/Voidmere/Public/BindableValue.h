@@ -2,6 +2,8 @@
 
 #include "CoreMinimal.h"
 
+#include <utility>
+
 // A value that reports its changes. Readouts are rewritten from the callback, never polled.
 template <typename T> struct TBindableValue
 {
@@ -25,7 +27,7 @@ template <typename T> struct TBindableValue
     // Runs the new callback once, so whatever it drives shows the current value from now on.
     void Bind(TFunction<void(const T&)> Callback)
     {
-        OnChanged = MoveTemp(Callback);
+        OnChanged = std::move(Callback);
         if (OnChanged)
         {
             OnChanged(Value);

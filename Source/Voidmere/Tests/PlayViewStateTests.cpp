@@ -1,0 +1,214 @@
+#include "Asteroid.h"
+#include "PlayViewTest.h"
+#include "PlayerShip.h"
+
+namespace
+{
+class FPlayViewStates : public FPlayViewTest
+{
+protected:
+    void SetUp() override
+    {
+        FPlayViewTest::SetUp();
+        MakeView();
+    }
+
+    void OpenMenu()
+    {
+        View->Tick(1.0f / 60.0f);
+        View->Call(TEXT("OnStartButtonPressed"));
+        ASSERT_EQ(View->GameState, EGameState::MainMenu);
+        Sounds().Reset();
+    }
+
+    // Chooses a menu item and lets the outro run out.
+    void Choose(const uint8 Index)
+    {
+        while (View->MenuIndex != Index)
+        {
+            View->Call(TEXT("OnForwardButtonPressed"));
+        }
+        View->Call(TEXT("OnStartButtonPressed"));
+        View->TickFor(View->MenuOutroLength + 0.1f);
+    }
+
+    TArray<float> MenuOpacities() const
+    {
+        TArray<float> Opacities;
+        for (int32 Index = 0; Index < 5; ++Index)
+        {
+            Opacities.Add(View->MenuItem(Index)->GetColorAndOpacity().GetSpecifiedColor().A);
+        }
+        return Opacities;
+    }
+};
+
+TEST_F(FPlayViewStates, StartInTheIntroOpensTheMainMenu)
+{
+    View->TickFor(0.5f);
+    ASSERT_FALSE(View->TitleCels.IsEmpty());
+    ASSERT_TRUE(View->IsAnimationPlaying(View->PressToStartFlash));
+    Sounds().Reset();
+
+    View->Call(TEXT("OnStartButtonPressed"));
+    EXPECT_EQ(View->GameState, EGameState::MainMenu);
+    EXPECT_EQ(Sounds().CountPlaysOf(View->ForwardSound), 1);
+    EXPECT_FALSE(View->IsAnimationPlaying(View->PressToStartFlash));
+    EXPECT_TRUE(View->TitleCels.IsEmpty());
+    EXPECT_FALSE(IsShown(View->IntroContent));
+    EXPECT_TRUE(IsShown(View->MenuContent));
+    EXPECT_TRUE(IsShown(View->GameTitle));
+    EXPECT_EQ(MenuOpacities(), TArray<float>({1.0f, 0.5f, 0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(View->Asteroids.Items.Num(), 6);
+}
+
+TEST_F(FPlayViewStates, AbortInTheIntroOpensTheMenuWithoutASound)
+{
+    View->Call(TEXT("OnAbortButtonPressed"));
+    EXPECT_EQ(View->GameState, EGameState::MainMenu);
+    EXPECT_EQ(Sounds().CountPlaysOf(View->ForwardSound), 0);
+}
+
+TEST_F(FPlayViewStates, MenuNavigationWrapsAndClicks)
+{
+    View->Call(TEXT("OnForwardButtonPressed"));
+    EXPECT_TRUE(Sounds().GetPlays().IsEmpty()) << "no navigation outside the main menu";
+    OpenMenu();
+
+    const struct
+    {
+        const TCHAR* Function;
+        uint8 Expected;
+    } Steps[] = {{TEXT("OnBackButtonPressed"), 4},
+                 {TEXT("OnForwardButtonPressed"), 0},
+                 {TEXT("OnForwardButtonPressed"), 1},
+                 {TEXT("OnForwardButtonPressed"), 2},
+                 {TEXT("OnBackButtonPressed"), 1}};
+    int32 Clicks = 0;
+    for (const auto& Step : Steps)
+    {
+        View->Call(Step.Function);
+        EXPECT_EQ(View->MenuIndex, Step.Expected) << Clicks;
+        EXPECT_EQ(Sounds().CountPlaysOf(View->MenuItemSound), ++Clicks);
+    }
+    EXPECT_EQ(MenuOpacities(), TArray<float>({0.5f, 1.0f, 0.5f, 0.5f, 0.5f}));
+}
+
+TEST_F(FPlayViewStates, TheOutroCommitsTheChoiceWithInputHeldUntilItEnds)
+{
+    OpenMenu();
+    View->Call(TEXT("OnForwardButtonPressed"));
+    View->Call(TEXT("OnForwardButtonPressed"));
+    View->Call(TEXT("OnStartButtonPressed"));
+    EXPECT_EQ(Sounds().CountPlaysOf(View->ForwardSound), 1);
+    EXPECT_FALSE(IsInputEnabled());
+    EXPECT_TRUE(View->IsAnimationPlaying(View->MenuOutro));
+
+    View->TickFor(View->MenuOutroLength - 0.1f);
+    EXPECT_EQ(View->GameState, EGameState::MainMenu);
+    EXPECT_FALSE(IsInputEnabled());
+
+    View->TickFor(0.2f);
+    EXPECT_EQ(View->GameState, EGameState::Credits);
+    EXPECT_TRUE(IsInputEnabled());
+    EXPECT_FALSE(IsShown(View->MenuContent));
+    EXPECT_TRUE(IsShown(View->CreditsContent));
+}
+
+TEST_F(FPlayViewStates, EveryScreenOfTheMenuLeadsBackToIt)
+{
+    OpenMenu();
+    const struct
+    {
+        uint8 Item;
+        EGameState State;
+        int32 RocksThere;
+    } Screens[] = {{1, EGameState::HighScores, 6}, {2, EGameState::Credits, 6}, {3, EGameState::Help, 0}};
+    for (const auto& Screen : Screens)
+    {
+        Choose(Screen.Item);
+        EXPECT_EQ(View->GameState, Screen.State);
+        EXPECT_EQ(View->Asteroids.Items.Num(), Screen.RocksThere);
+
+        View->Call(TEXT("OnStartButtonPressed"));
+        EXPECT_EQ(View->GameState, EGameState::MainMenu);
+        EXPECT_EQ(View->MenuIndex, Screen.Item) << "the menu comes back on the item chosen last";
+        EXPECT_TRUE(IsShown(View->MenuContent));
+        EXPECT_FALSE(IsShown(View->CreditsContent));
+        EXPECT_FALSE(IsShown(View->HelpContent));
+        EXPECT_FALSE(IsShown(View->HighScoresContent));
+        EXPECT_EQ(View->Asteroids.Items.Num(), 6);
+    }
+}
+
+TEST_F(FPlayViewStates, TheLastItemQuits)
+{
+    OpenMenu();
+    Choose(4);
+    EXPECT_TRUE(FApp::IsQuitRequested());
+    EXPECT_TRUE(IsInputEnabled());
+}
+
+TEST_F(FPlayViewStates, AGameStartsFromTheFirstItem)
+{
+    OpenMenu();
+    Choose(0);
+    ASSERT_EQ(View->GameState, EGameState::Playing);
+    EXPECT_TRUE(IsShown(View->PlayerScoreReadout));
+    EXPECT_TRUE(IsShown(View->PlayerShipsReadout));
+    EXPECT_TRUE(IsShown(View->PowerupReadouts));
+    EXPECT_EQ(View->NumPlayerShips, 3);
+    EXPECT_EQ(View->PlayerShipsReadout->GetChildrenCount(), 3);
+    EXPECT_EQ(View->Torpedoes.Num(), 30);
+    EXPECT_EQ(View->TimeUntilNextEnemyShip, 20.0f);
+    EXPECT_EQ(View->TimeUntilNextBoss, 22.0f);
+    EXPECT_TRUE(View->Asteroids.Items.IsEmpty());
+    EXPECT_TRUE(View->IsPlayerShipPresent());
+
+    // Start does nothing during play; the first wave comes 2 s after the start.
+    Sounds().Reset();
+    View->Call(TEXT("OnStartButtonPressed"));
+    EXPECT_TRUE(Sounds().GetPlays().IsEmpty());
+    View->TickFor(1.9f, 0.1f);
+    EXPECT_EQ(View->WaveNumber, 0);
+    View->TickFor(0.2f, 0.1f);
+    EXPECT_EQ(View->WaveNumber, 1);
+}
+
+TEST_F(FPlayViewStates, AbortFromEveryStateReturnsToTheMainMenu)
+{
+    const EGameState States[] = {EGameState::Intro,          EGameState::Playing,    EGameState::GameOver,
+                                 EGameState::Credits,        EGameState::HighScores, EGameState::Help,
+                                 EGameState::EnterHighScore, EGameState::MainMenu};
+    for (const EGameState State : States)
+    {
+        if (State != EGameState::Intro)
+        {
+            View->TransitionTo(State);
+        }
+        ASSERT_EQ(View->GameState, State);
+        View->Call(TEXT("OnAbortButtonPressed"));
+        EXPECT_EQ(View->GameState, EGameState::MainMenu) << static_cast<int32>(State);
+        EXPECT_FALSE(View->PlayerShip.IsValid());
+        EXPECT_TRUE(IsShown(View->MenuContent));
+    }
+}
+
+TEST_F(FPlayViewStates, GameOverEndsInTheNameEntryWhenTheScoreQualifies)
+{
+    View->TransitionTo(EGameState::Playing);
+    View->TransitionTo(EGameState::GameOver);
+    EXPECT_FALSE(View->PlayerShip.IsValid());
+    EXPECT_TRUE(IsShown(View->GameOverMessage));
+    View->Call(TEXT("OnStartButtonPressed"));
+    EXPECT_EQ(View->GameState, EGameState::GameOver) << "start only clicks during the display";
+
+    View->TickFor(4.9f, 0.1f);
+    EXPECT_EQ(View->GameState, EGameState::GameOver);
+    View->TickFor(0.2f, 0.1f);
+    EXPECT_EQ(View->GameState, EGameState::EnterHighScore);
+    EXPECT_FALSE(IsShown(View->GameOverMessage));
+    EXPECT_EQ(View->HighScoreEntryContent->GetVisibility(), ESlateVisibility::Visible);
+    EXPECT_TRUE(View->HighScoreNameEntry->HasKeyboardFocus());
+}
+} // namespace
