@@ -35,7 +35,8 @@ endfunction()
 # Links every object of the given static modules into TARGET (keeps static registrants).
 function(vm_link_whole target)
   foreach(lib ${ARGN})
-    target_link_options(${target} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${lib}>" "LINKER:--no-whole-archive")
+    # SHELL: keeps CMake from merging the repeated --whole-archive flags of several modules into one.
+    target_link_options(${target} PRIVATE "SHELL:LINKER:--whole-archive $<TARGET_FILE:${lib}> LINKER:--no-whole-archive")
     add_dependencies(${target} ${lib})
   endforeach()
 endfunction()
