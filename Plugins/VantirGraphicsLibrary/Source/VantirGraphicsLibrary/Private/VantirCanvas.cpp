@@ -1,0 +1,70 @@
+#include "VantirCanvas.h"
+
+#include "CanvasPanel.h"
+#include "SConstraintCanvas.h"
+#include "SWidget.h"
+#include "Widget.h"
+
+namespace Vantir
+{
+UWidgetTree* WidgetTree = nullptr;
+UCanvasPanel* RootCanvas = nullptr;
+
+namespace
+{
+TSharedPtr<SConstraintCanvas> GetRootSlateCanvas()
+{
+    return RootCanvas ? RootCanvas->GetCanvasWidget() : TSharedPtr<SConstraintCanvas>();
+}
+} // namespace
+
+namespace Private
+{
+bool AddToRootCanvas(const TSharedRef<SWidget>& Widget, TWeakPtr<SConstraintCanvas::FSlot>& OutSlot)
+{
+    const TSharedPtr<SConstraintCanvas> Canvas = GetRootSlateCanvas();
+    if (!Canvas)
+    {
+        return false;
+    }
+    Widget->SetRenderTransformPivot(FVector2D(0.5, 0.5));
+    // Offset, anchors and z-order keep the canvas's defaults; the slot joins after the existing children at
+    // the end of this statement, so it paints over them.
+    Canvas->AddSlot().Expose(OutSlot).AutoSize(true).Alignment(FVector2D(0.5, 0.5))[Widget];
+    return true;
+}
+} // namespace Private
+
+void Uninstall(TSharedPtr<SWidget> Widget)
+{
+    const TSharedPtr<SConstraintCanvas> Canvas = GetRootSlateCanvas();
+    if (Canvas && Widget)
+    {
+        Canvas->RemoveSlot(Widget.ToSharedRef());
+    }
+}
+
+void Show(SWidget* Widget, const bool bShow)
+{
+    if (Widget)
+    {
+        Widget->SetVisibility(bShow ? EVisibility::HitTestInvisible : EVisibility::Collapsed);
+    }
+}
+
+void Show(UWidget* Widget, const bool bShow)
+{
+    if (Widget)
+    {
+        Widget->SetVisibility(bShow ? ESlateVisibility::HitTestInvisible : ESlateVisibility::Collapsed);
+    }
+}
+
+void Hide(UWidget* Widget)
+{
+    if (Widget)
+    {
+        Widget->SetVisibility(ESlateVisibility::Collapsed);
+    }
+}
+} // namespace Vantir
