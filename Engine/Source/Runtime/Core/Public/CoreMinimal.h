@@ -28,6 +28,7 @@
 #include "Text.h"
 #include "Tuple.h"
 #include "UniquePtr.h"
+#include "UnrealTemplate.h"
 #include "UnrealMathUtility.h"
 #include "UnrealString.h"
 #include "Vector2D.h"
