@@ -1,0 +1,275 @@
+#include "LaunchProgram.h"
+#include "LaunchTestView.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace
+{
+// Runs the program in-process on a fresh start-up of the test view, in a folder of its own.
+class LaunchProgram : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Folder = std::filesystem::temp_directory_path() /
+                 ("launch-" + std::to_string(getpid()) + "-" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(Folder);
+        std::filesystem::create_directories(Folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(Folder); }
+
+    std::string Path(const std::string& Name) const { return (Folder / Name).string(); }
+
+    void WriteFile(const std::string& Name, const std::string& Text) const
+    {
+        std::ofstream(Path(Name)) << Text;
+    }
+
+    static std::vector<std::string> ReadLines(const std::string& File)
+    {
+        std::ifstream Stream(File);
+        std::vector<std::string> Lines;
+        for (std::string Line; std::getline(Stream, Line);)
+        {
+            Lines.push_back(Line);
+        }
+        return Lines;
+    }
+
+    int32 Run(std::vector<std::string> Args)
+    {
+        Args.insert(Args.begin(), "Voidmere");
+        std::vector<char*> Argv;
+        for (std::string& Arg : Args)
+        {
+            Argv.push_back(Arg.data());
+        }
+        Argv.push_back(nullptr);
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        const int32 Status = RunProgram(static_cast<int>(Args.size()), Argv.data());
+        Errors = testing::internal::GetCapturedStderr();
+        Output = testing::internal::GetCapturedStdout();
+        return Status;
+    }
+
+    FScopedLaunchTestStartup Startup;
+    std::filesystem::path Folder;
+    std::string Errors;
+    std::string Output;
+};
+
+// The pixels of a PNG, read back as RGBA.
+struct FPicture
+{
+    SDL_Surface* Surface = nullptr;
+
+    explicit FPicture(const std::string& File)
+    {
+        if (SDL_Surface* const Loaded = IMG_Load(File.c_str()))
+        {
+            Surface = SDL_ConvertSurfaceFormat(Loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(Loaded);
+        }
+    }
+    ~FPicture() { SDL_FreeSurface(Surface); }
+    FPicture(const FPicture&) = delete;
+    FPicture& operator=(const FPicture&) = delete;
+
+    SDL_Color At(const int X, const int Y) const
+    {
+        const Uint8* const Pixel = static_cast<const Uint8*>(Surface->pixels) + Y * Surface->pitch + X * 4;
+        return SDL_Color{Pixel[0], Pixel[1], Pixel[2], Pixel[3]};
+    }
+    bool Is(const int X, const int Y, const int R, const int G, const int B) const
+    {
+        const SDL_Color Color = At(X, Y);
+        return std::abs(Color.r - R) <= 8 && std::abs(Color.g - G) <= 8 && std::abs(Color.b - B) <= 8;
+    }
+};
+} // namespace
+
+TEST_F(LaunchProgram, HeadlessScreenshotShowsEveryElementWhereAndAsItMustBe)
+{
+    ASSERT_EQ(Run({"--headless", "--frames", "3", "--screenshot", "2:" + Path("shots/field.png")}), 0)
+        << Errors;
+    const FPicture Picture(Path("shots/field.png"));
+    ASSERT_NE(Picture.Surface, nullptr) << IMG_GetError();
+    ASSERT_EQ(Picture.Surface->w, 1920);
+    ASSERT_EQ(Picture.Surface->h, 1080);
+
+    // The turned sprite covers (450..550, 250..450): its red top row on the right, its yellow row on the
+    // left.
+    EXPECT_TRUE(Picture.Is(525, 300, 255, 0, 0));
+    EXPECT_TRUE(Picture.Is(525, 400, 255, 0, 0));
+    EXPECT_TRUE(Picture.Is(475, 300, 255, 255, 0));
+    EXPECT_TRUE(Picture.Is(475, 400, 255, 255, 0));
+    EXPECT_TRUE(Picture.Is(500, 240, 0, 0, 0));
+    EXPECT_TRUE(Picture.Is(420, 350, 0, 0, 0)); // where the unturned sprite began
+    EXPECT_TRUE(Picture.Is(580, 350, 0, 0, 0));
+
+    // The green box.
+    EXPECT_TRUE(Picture.Is(1010, 110, 0, 255, 0));
+    EXPECT_TRUE(Picture.Is(1090, 190, 0, 255, 0));
+    EXPECT_TRUE(Picture.Is(1110, 150, 0, 0, 0));
+
+    // The cyan line along y = 603 from x = 1200 to 1500.
+    EXPECT_TRUE(Picture.Is(1350, 603, 0, 255, 255));
+    EXPECT_TRUE(Picture.Is(1350, 610, 0, 0, 0));
+    EXPECT_TRUE(Picture.Is(1520, 603, 0, 0, 0));
+
+    // White letters from (100, 800); nothing left of them.
+    int32 White = 0;
+    for (int X = 100; X < 300; ++X)
+    {
+        for (int Y = 800; Y < 860; ++Y)
+        {
+            White += Picture.Is(X, Y, 255, 255, 255) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(White, 200);
+    EXPECT_TRUE(Picture.Is(90, 830, 0, 0, 0));
+}
+
+TEST_F(LaunchProgram, InputScriptDrivesFunctionsControlsAndKeysAtItsFrames)
+{
+    WriteFile("inputs.txt", "# start, aim, steer, press Enter, type into the name box\n"
+                            "2 call OnStartButtonPressed\n"
+                            "3 set RotationForce 0.5\n"
+                            "3 call OnAimPlayerShip 1 0\n"
+                            "4 set bThrustActive true\n"
+                            "5 key Enter\n"
+                            "6 text Ada\n");
+    ULaunchTestView::bFocusNameBox = false;
+    ASSERT_EQ(Run({"--headless", "--frames", "6", "--input", Path("inputs.txt")}), 0) << Errors;
+    const FLaunchTestObservations& Seen = ULaunchTestView::Observed;
+    EXPECT_EQ(Seen.Ticks, 6);
+    EXPECT_EQ(Seen.StartPresses, 1);
+    // Inputs of a frame arrive before its tick: the press of frame 2 comes after one tick.
+    EXPECT_EQ(Seen.StartPressTick, 1);
+    EXPECT_FLOAT_EQ(Seen.RotationForceAtTick3, 0.5f);
+    ASSERT_EQ(Seen.Aims.size(), 1u);
+    EXPECT_EQ(Seen.Aims[0], FVector2D(1, 0));
+    EXPECT_TRUE(Seen.bThrustActive);
+    EXPECT_EQ(Seen.EnterPresses, 1);
+    EXPECT_EQ(Seen.EnterReleases, 1);
+    // Without the focus, typed text goes nowhere.
+    EXPECT_EQ(Seen.TypedText, "");
+}
+
+TEST_F(LaunchProgram, ScriptedKeysAndTextGoToTheFocusedTextBoxFirst)
+{
+    WriteFile("inputs.txt", "2 text Ada\n"
+                            "3 key BackSpace\n"
+                            "3 key Enter\n");
+    ULaunchTestView::bFocusNameBox = true;
+    ASSERT_EQ(Run({"--headless", "--frames", "3", "--input", Path("inputs.txt")}), 0) << Errors;
+    EXPECT_EQ(ULaunchTestView::Observed.TypedText, "Ad");
+    // The box commits on Enter and keeps it from the game's binding.
+    EXPECT_EQ(ULaunchTestView::Observed.EnterPresses, 0);
+}
+
+TEST_F(LaunchProgram, TraceHasOneLinePerFrameWithTheReportersState)
+{
+    ASSERT_EQ(Run({"--headless", "--frames", "3", "--fixed-dt", "0.5", "--trace", Path("trace.jsonl")}), 0)
+        << Errors;
+    const std::vector<std::string> Lines = ReadLines(Path("trace.jsonl"));
+    ASSERT_EQ(Lines.size(), 3u);
+    EXPECT_EQ(Lines[0], "{\"frame\":1,\"time\":0.500000,\"ticks\":1,\"rotation\":0.00}");
+    EXPECT_EQ(Lines[2], "{\"frame\":3,\"time\":1.500000,\"ticks\":3,\"rotation\":0.00}");
+    EXPECT_EQ(ULaunchTestView::Observed.DeltaTimes, (std::vector<float>{0.5f, 0.5f, 0.5f}));
+}
+
+TEST_F(LaunchProgram, QuitGameEndsTheRunAfterTheFrame)
+{
+    ULaunchTestView::QuitAfterTicks = 4;
+    ASSERT_EQ(Run({"--headless", "--frames", "100", "--trace", Path("trace.jsonl")}), 0) << Errors;
+    EXPECT_EQ(ULaunchTestView::Observed.Ticks, 4);
+    EXPECT_EQ(ReadLines(Path("trace.jsonl")).size(), 4u);
+}
+
+TEST_F(LaunchProgram, SeedAndFoldersComeFromTheCommandLine)
+{
+    ASSERT_EQ(Run({"--headless", "--frames", "1", "--seed", "7", "--saved-dir", Path("saved"),
+                   "--content-dir", Path("content")}),
+              0)
+        << Errors;
+    std::srand(7);
+    EXPECT_EQ(ULaunchTestView::Observed.FirstDraw, std::rand());
+    EXPECT_EQ(ULaunchTestView::Observed.SavedDir, Path("saved") + "/");
+    EXPECT_EQ(ULaunchTestView::Observed.ContentDir, Path("content") + "/");
+    // The overrides end with the run.
+    EXPECT_NE(FPaths::ProjectSavedDir().ToUTF8(), Path("saved") + "/");
+}
+
+TEST_F(LaunchProgram, HelpPrintsTheFlags)
+{
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_NE(Output.find("--screenshot F:FILE"), std::string::npos);
+    EXPECT_EQ(ULaunchTestView::Observed.Ticks, 0);
+}
+
+TEST_F(LaunchProgram, CommandLineErrorsPrintTheUsage)
+{
+    for (const std::vector<std::string>& Args : std::vector<std::vector<std::string>>{
+             {"--headless", "--bogus"}, {"--headless", "--frames", "ten"}, {"--headless", "--seed"}})
+    {
+        EXPECT_EQ(Run(Args), 2) << Args[1];
+        EXPECT_NE(Errors.find("Usage: Voidmere"), std::string::npos);
+    }
+    EXPECT_EQ(ULaunchTestView::Observed.Ticks, 0);
+}
+
+TEST_F(LaunchProgram, RunErrorsNameWhatFailedAndEndTheProgram)
+{
+    WriteFile("bad-function.txt", "2 call OnWarp\n");
+    WriteFile("bad-line.txt", "soon call OnStartButtonPressed\n");
+    struct FCase
+    {
+        std::vector<std::string> Args;
+        std::string Expected;
+    };
+    const std::vector<FCase> Cases = {
+        {{"--headless", "--input", Path("missing.txt")}, Path("missing.txt")},
+        {{"--headless", "--input", Path("bad-function.txt")},
+         Path("bad-function.txt") + ":1: no reflected function"},
+        {{"--headless", "--input", Path("bad-line.txt")}, Path("bad-line.txt") + ":1:"},
+        {{"--headless", "--trace", Path("no-such-folder/trace.jsonl")}, Path("no-such-folder/trace.jsonl")},
+    };
+    for (const FCase& Case : Cases)
+    {
+        EXPECT_EQ(Run(Case.Args), 1) << Case.Expected;
+        EXPECT_NE(Errors.find(Case.Expected), std::string::npos) << Errors;
+        EXPECT_EQ(ULaunchTestView::Observed.Ticks, 0);
+    }
+}
+
+TEST_F(LaunchProgram, AScreenshotAfterTheLastFrameIsAnError)
+{
+    ULaunchTestView::QuitAfterTicks = 2;
+    EXPECT_EQ(Run({"--headless", "--screenshot", "5:" + Path("late.png")}), 1);
+    EXPECT_NE(Errors.find("late.png"), std::string::npos) << Errors;
+    EXPECT_FALSE(std::filesystem::exists(Path("late.png")));
+}
+
+TEST_F(LaunchProgram, AStartupThatCannotReadContentFails)
+{
+    const std::string Missing = Path("Content/rocks.png");
+    FLevelStartup::ClearForTests();
+    FLevelStartup::Register([&Missing](UWorld&) { UTexture2D::LoadFromFile(FString(Missing.c_str())); });
+    EXPECT_EQ(Run({"--headless", "--frames", "2"}), 1);
+    EXPECT_NE(Errors.find(Missing), std::string::npos) << Errors;
+    EXPECT_NE(Errors.find("start-up failed"), std::string::npos) << Errors;
+
+    FLevelStartup::ClearForTests();
+    EXPECT_EQ(Run({"--headless", "--frames", "2"}), 1);
+    EXPECT_NE(Errors.find("no level start-up"), std::string::npos) << Errors;
+}
