@@ -39,7 +39,8 @@ public:
     void PlayAnimation(UWidgetAnimation* InAnimation, float StartAtTime = 0.f, int32 NumLoopsToPlay = 1,
                        EUMGSequencePlayMode::Type PlayMode = EUMGSequencePlayMode::Forward,
                        float PlaybackSpeed = 1.f, bool bRestoreState = false);
-    // Ends a playing animation where it is; the finished hook runs as for an animation that ran out.
+    // Ends a playing animation where it stands (at the saved values when it restores them); the finished hook
+    // runs as for an animation that ran out.
     void StopAnimation(const UWidgetAnimation* InAnimation);
     void StopAllAnimations();
     bool IsAnimationPlaying(const UWidgetAnimation* InAnimation) const;
