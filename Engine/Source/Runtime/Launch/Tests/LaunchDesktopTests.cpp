@@ -1,0 +1,95 @@
+#include "LaunchProgram.h"
+#include "LaunchTestView.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+int32 RunArgs(std::vector<std::string> Args)
+{
+    Args.insert(Args.begin(), "Voidmere");
+    std::vector<char*> Argv;
+    for (std::string& Arg : Args)
+    {
+        Argv.push_back(Arg.data());
+    }
+    Argv.push_back(nullptr);
+    return RunProgram(static_cast<int>(Args.size()), Argv.data());
+}
+
+// Sets an environment variable (or unsets it for null) for the scope.
+struct FScopedEnvironment
+{
+    std::string Name;
+    std::string Old;
+    bool bHadOld = false;
+
+    FScopedEnvironment(const char* InName, const char* Value) : Name(InName)
+    {
+        if (const char* const Existing = std::getenv(InName))
+        {
+            Old = Existing;
+            bHadOld = true;
+        }
+        Value ? setenv(InName, Value, 1) : unsetenv(InName);
+    }
+    ~FScopedEnvironment() { bHadOld ? setenv(Name.c_str(), Old.c_str(), 1) : unsetenv(Name.c_str()); }
+};
+} // namespace
+
+// Run by the CTest that starts the suite under xvfb-run; skipped elsewhere.
+TEST(LaunchDesktop, OpensAWindowRunsAFewFramesAndQuits)
+{
+    if (std::getenv("LAUNCH_DESKTOP_TEST") == nullptr || std::getenv("DISPLAY") == nullptr)
+    {
+        GTEST_SKIP() << "needs an X display (the LaunchDesktopUnderXvfb test provides one)";
+    }
+    const FScopedLaunchTestStartup Startup;
+    const std::string Shot =
+        (std::filesystem::temp_directory_path() / ("launch-desktop-" + std::to_string(getpid()) + ".png"))
+            .string();
+    ASSERT_EQ(RunArgs({"--frames", "10", "--screenshot", "8:" + Shot}), 0);
+    EXPECT_EQ(ULaunchTestView::Observed.Ticks, 10);
+    // Measured frame times, each within the cap.
+    for (const float DeltaTime : ULaunchTestView::Observed.DeltaTimes)
+    {
+        EXPECT_GT(DeltaTime, 0.f);
+        EXPECT_LE(DeltaTime, 0.1f);
+    }
+
+    // The window's picture holds the field at the window's scale: the green box sits at the same fraction.
+    SDL_Surface* const Loaded = IMG_Load(Shot.c_str());
+    ASSERT_NE(Loaded, nullptr) << IMG_GetError();
+    SDL_Surface* const Picture = SDL_ConvertSurfaceFormat(Loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(Loaded);
+    EXPECT_NEAR(static_cast<float>(Picture->w) / Picture->h, 16.f / 9.f, 0.02f);
+    const int X = Picture->w * 1050 / 1920;
+    const int Y = Picture->h * 150 / 1080;
+    const Uint8* const Pixel = static_cast<const Uint8*>(Picture->pixels) + Y * Picture->pitch + X * 4;
+    EXPECT_LT(Pixel[0], 10);
+    EXPECT_GT(Pixel[1], 245);
+    EXPECT_LT(Pixel[2], 10);
+    SDL_FreeSurface(Picture);
+    std::filesystem::remove(Shot);
+}
+
+TEST(LaunchDesktopWithoutDisplay, SaysSoAndNamesHeadless)
+{
+    const FScopedLaunchTestStartup Startup;
+    const FScopedEnvironment NoX("DISPLAY", nullptr);
+    const FScopedEnvironment NoWayland("WAYLAND_DISPLAY", nullptr);
+    const FScopedEnvironment Driver("SDL_VIDEODRIVER", "x11");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunArgs({"--frames", "3"}), 1);
+    const std::string Errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(Errors.find("no display"), std::string::npos) << Errors;
+    EXPECT_NE(Errors.find("--headless"), std::string::npos) << Errors;
+    EXPECT_EQ(ULaunchTestView::Observed.Ticks, 0);
+}
