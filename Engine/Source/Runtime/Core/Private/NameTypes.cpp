@@ -12,10 +12,11 @@ struct FNameTable
     std::vector<std::u16string> Entries{u"None"};
     std::unordered_map<std::u16string, uint32> ByKey{{u"none", 0}};
 
+    // Never destroyed: names are read by static objects during exit too.
     static FNameTable& Get()
     {
-        static FNameTable Table;
-        return Table;
+        static FNameTable* const Table = new FNameTable();
+        return *Table;
     }
 };
 

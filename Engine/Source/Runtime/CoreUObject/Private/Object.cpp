@@ -33,10 +33,11 @@ struct FObjectTable
     TMap<FName, int32> NameCounters;
     UPackage* TransientPackage = nullptr;
 
+    // Never destroyed: objects that outlive main (statics, leaked owners) still unregister safely.
     static FObjectTable& Get()
     {
-        static FObjectTable Table;
-        return Table;
+        static FObjectTable* const Table = new FObjectTable();
+        return *Table;
     }
 };
 

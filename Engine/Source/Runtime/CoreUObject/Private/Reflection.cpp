@@ -349,8 +349,9 @@ FReflectionRegistry& FReflectionRegistry::Get()
 
 FReflectionRegistry::FPrivate& FReflectionRegistry::Private() const
 {
-    static FPrivate Data;
-    return Data;
+    // Never destroyed, so that objects destroyed during exit can still ask for their class.
+    static FPrivate* const Data = new FPrivate();
+    return *Data;
 }
 
 void FReflectionRegistry::RegisterClass(const FString& PackageName, TUniquePtr<UClass> Class)
