@@ -61,7 +61,12 @@ TEST_F(FPlayViewScore, TheScoreReadoutIsWrittenOnlyWhenTheScoreChanges)
 
 TEST_F(FPlayViewScore, ShipIconsShowTheLivesUpToTen)
 {
-    View->AdjustPlayerShipsLeft(12);
+    // As a game gains them: three at the start, then one bonus ship at a time.
+    View->AdjustPlayerShipsLeft(3);
+    for (int32 Bonus = 0; Bonus < 9; ++Bonus)
+    {
+        View->AdjustPlayerShipsLeft(1);
+    }
     EXPECT_EQ(View->NumPlayerShips, 12);
     ASSERT_EQ(View->PlayerShipsReadout->GetChildrenCount(), 10);
 

@@ -11,6 +11,7 @@ protected:
     {
         FPlayViewTest::SetUp();
         MakeView();
+        Sounds().Reset();
     }
 
     void OpenMenu()

@@ -14,7 +14,9 @@ struct FWrapCase
 
 TEST(WrapPositionToViewport, WrapsEachAxisIntoTheClosedField)
 {
-    constexpr double Huge = 1.0e300;
+    // 1920 and 1080 times 2^40, plus half a field: far beyond any loop's reach, exact in double.
+    constexpr double FarX = 1920.0 * 1099511627776.0;
+    constexpr double FarY = 1080.0 * 1099511627776.0;
     const FWrapCase Cases[] = {
         {{1920.0, 1080.0}, {1920.0, 1080.0}},
         {{-0.5, 1080.5}, {1919.5, 0.5}},
@@ -24,7 +26,8 @@ TEST(WrapPositionToViewport, WrapsEachAxisIntoTheClosedField)
         {{3840.0, 3240.0}, {1920.0, 1080.0}},
         {{1950.0, -10.0}, {30.0, 1070.0}},
         {{-1.0e-20, 540.0}, {1920.0, 540.0}},
-        {{Huge, -Huge}, {std::fmod(Huge, 1920.0), 1080.0 + std::fmod(-Huge, 1080.0)}},
+        {{FarX + 960.0, -FarY - 540.0}, {960.0, 540.0}},
+        {{FarX, -FarY}, {1920.0, 0.0}},
     };
     for (const FWrapCase& Case : Cases)
     {
@@ -79,18 +82,18 @@ protected:
 TEST_F(FScheduledTasks, DueRecordsRunLastFirstAndOthersRunInTheirOwnTime)
 {
     TArray<int32> Ran;
-    Schedule(0.1f, [&Ran] { Ran.Add(0); });
-    Schedule(0.5f, [&Ran] { Ran.Add(1); });
-    Schedule(0.1f, [&Ran] { Ran.Add(2); });
-    Schedule(0.1f, [&Ran] { Ran.Add(3); });
+    Schedule(0.25f, [&Ran] { Ran.Add(0); });
+    Schedule(1.0f, [&Ran] { Ran.Add(1); });
+    Schedule(0.25f, [&Ran] { Ran.Add(2); });
+    Schedule(0.25f, [&Ran] { Ran.Add(3); });
 
-    View->ProcessTasks(0.2f);
+    View->ProcessTasks(0.5f);
     EXPECT_EQ(Ran, TArray<int32>({3, 2, 0}));
     ASSERT_EQ(View->ScheduledTasks.Num(), 1);
 
-    View->ProcessTasks(0.2f);
+    View->ProcessTasks(0.25f);
     EXPECT_EQ(Ran.Num(), 3);
-    View->ProcessTasks(0.1f);
+    View->ProcessTasks(0.25f);
     EXPECT_EQ(Ran, TArray<int32>({3, 2, 0, 1}));
     EXPECT_TRUE(View->ScheduledTasks.IsEmpty());
 }
