@@ -72,6 +72,7 @@ TEST(UObjectTest, ObjectsOnTheStackOwnTheirNewObjectsAndShutdownFreesTheRest)
     EXPECT_EQ(GDestroyed, 3);
 
     GDestroyed = 0;
+    GetTransientPackage();
     const int32 LiveBefore = FUObjectRegistry::GetNumLiveObjects();
     NewObject<UTracked>();
     NewObject<UTracked>(NewObject<UTracked>());
