@@ -35,6 +35,14 @@ public:
     UTextBlock* MenuItem(int32 Index) const { return Cast<UTextBlock>(MenuContent->GetChildAt(Index)); }
 
     using UPlayViewBase::AdjustPlayerShipsLeft;
+    using UPlayViewBase::OnEnterHighScore;
+    using UPlayViewBase::TorpedoSound;
+    using UPlayViewBase::TitleSheet;
+    using UPlayViewBase::HighScorePulseTime;
+    using UPlayViewBase::PopulateHighScores;
+    using UPlayViewBase::SaveHighScores;
+    using UPlayViewBase::LoadHighScores;
+    using UPlayViewBase::CreateTitleAnimation;
     using UPlayViewBase::Asteroids;
     using UPlayViewBase::bHighScoreWasEntered;
     using UPlayViewBase::BigEnemyAtlas;

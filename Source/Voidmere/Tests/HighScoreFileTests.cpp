@@ -1,0 +1,264 @@
+#include "FileHelper.h"
+#include "GridPanel.h"
+#include "LogMacros.h"
+#include "PlayViewTest.h"
+
+#include <fstream>
+
+namespace
+{
+class FHighScoreFile : public FPlayViewTest
+{
+protected:
+    void SetUp() override
+    {
+        FPlayViewTest::SetUp();
+        MakeView();
+    }
+
+    std::filesystem::path FilePath() const { return SavedDir / "highscores.txt"; }
+
+    void WriteBytes(const std::string& Bytes) const { std::ofstream(FilePath(), std::ios::binary) << Bytes; }
+
+    std::string ReadBytes() const
+    {
+        std::ifstream File(FilePath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(File), {});
+    }
+
+    // The table as "score name" lines, for compact comparisons.
+    std::vector<std::string> Table() const
+    {
+        std::vector<std::string> Rows;
+        for (const Vantir::FHighScore& Entry : View->HighScores.Entries)
+        {
+            Rows.push_back(std::to_string(Entry.Score) + " " + Entry.Name.ToUTF8());
+        }
+        return Rows;
+    }
+
+    // Brings the view to the name entry with a score, as the end of a qualifying game does: the table is read
+    // from the file just before.
+    void EnterNameEntryWith(const int32 FinalScore)
+    {
+        View->LoadHighScores();
+        View->TransitionTo(EGameState::EnterHighScore);
+        View->Score.Set(FinalScore);
+        Sounds().Reset();
+    }
+};
+
+TEST_F(FHighScoreFile, ReadingKeepsValidLinesAndNormalisesNames)
+{
+    WriteBytes("   42   Big    Al   \n"
+               "17\n"
+               "word 5\n"
+               "1e3 x\n"
+               "\n"
+               "+7 plus\r\n"
+               "12.9 point\r"
+               "- sign\n"
+               "99999999999 huge\n"
+               "3\tTab\tName\n");
+    View->LoadHighScores();
+    EXPECT_EQ(Table(), (std::vector<std::string>{"2147483647 huge", "42 big al", "12 point", "7 plus",
+                                                 "3 tab name", "0 sign"}));
+}
+
+TEST_F(FHighScoreFile, FifteenLinesKeepTheTenBest)
+{
+    std::string Text;
+    for (int32 Index = 1; Index <= 15; ++Index)
+    {
+        Text += std::to_string(Index * 10) + " p" + std::to_string(Index) + "\n";
+    }
+    WriteBytes(Text);
+    View->LoadHighScores();
+    ASSERT_EQ(View->HighScores.Entries.Num(), 10);
+    EXPECT_EQ(View->HighScores.Entries[0].Score, 150);
+    EXPECT_EQ(View->HighScores.Entries[9].Score, 60);
+}
+
+TEST_F(FHighScoreFile, MissingFileGivesAnEmptyTable)
+{
+    View->HighScores.Add(10, TEXT("old"));
+    View->LoadHighScores();
+    EXPECT_TRUE(View->HighScores.Entries.IsEmpty());
+}
+
+TEST_F(FHighScoreFile, AsciiTableIsWrittenOneBytePerCharacter)
+{
+    View->HighScores.Add(5230, TEXT("ace"));
+    View->HighScores.Add(20, TEXT("bob"));
+    View->SaveHighScores();
+    EXPECT_EQ(ReadBytes(), "5230 ace\n20 bob\n");
+}
+
+TEST_F(FHighScoreFile, NonAsciiNameMakesTheFileUtf16AndReadsBack)
+{
+    const FString Name = FString::FromUTF8("Zoë");
+    View->HighScores.Add(99, Name);
+    View->SaveHighScores();
+    const std::string Bytes = ReadBytes();
+    ASSERT_GE(Bytes.size(), 4u);
+    EXPECT_EQ(static_cast<uint8>(Bytes[0]), 0xFF);
+    EXPECT_EQ(static_cast<uint8>(Bytes[1]), 0xFE);
+    EXPECT_EQ(Bytes.size(), 2u + 2u * std::string("99 Zoe\n").size());
+
+    View->LoadHighScores();
+    EXPECT_EQ(Table(), (std::vector<std::string>{"99 " + FString::FromUTF8("zoë").ToUTF8()}));
+}
+
+TEST_F(FHighScoreFile, OtherEncodingsAreRead)
+{
+    struct FCase
+    {
+        const char* Label;
+        std::string Bytes;
+    };
+    const FCase Cases[] = {
+        {"utf-8 with mark", "\xEF\xBB\xBF"
+                            "5 \xC3\xA9t\xC3\xA9\n"},
+        {"utf-16 big-endian", std::string("\xFE\xFF\x00"
+                                          "5\x00 \x00\xE9\x00t\x00\xE9\x00\n",
+                                          14)},
+        {"utf-16 little-endian", std::string("\xFF\xFE"
+                                             "5\x00 \x00\xE9\x00t\x00\xE9\x00\n\x00",
+                                             14)},
+    };
+    for (const FCase& Case : Cases)
+    {
+        WriteBytes(Case.Bytes);
+        View->LoadHighScores();
+        EXPECT_EQ(Table(), (std::vector<std::string>{"5 \xC3\xA9t\xC3\xA9"})) << Case.Label;
+    }
+}
+
+TEST_F(FHighScoreFile, NameChecks)
+{
+    struct FCase
+    {
+        const char* Label;
+        FString Name;
+        bool bAccepted;
+    };
+    const FCase Cases[] = {
+        {"thirty characters", FString(TEXT("  ")) + FString::ChrN(30, TEXT('a')) + TEXT("  "), true},
+        {"thirty-one characters", FString::ChrN(31, TEXT('a')), false},
+        {"empty", FString(), false},
+        {"blank", FString(TEXT(" \t ")), false},
+        {"line feed inside", FString(TEXT("ab\ncd")), false},
+        {"carriage return inside", FString(TEXT("ab\rcd")), false},
+        {"tab inside", FString(TEXT("ab\tcd")), true},
+    };
+    for (const FCase& Case : Cases)
+    {
+        std::filesystem::remove(FilePath());
+        View->HighScores.Entries.Empty();
+        EnterNameEntryWith(500);
+        View->Call(TEXT("OnEnterHighScore"), {FReflectedValue(Case.Name)});
+        if (Case.bAccepted)
+        {
+            EXPECT_EQ(View->GameState, EGameState::HighScores) << Case.Label;
+            EXPECT_EQ(View->MostRecentName, Case.Name.TrimStartAndEnd()) << Case.Label;
+            EXPECT_EQ(Sounds().CountPlaysOf(View->ErrorSound), 0) << Case.Label;
+            EXPECT_TRUE(std::filesystem::exists(FilePath())) << Case.Label;
+        }
+        else
+        {
+            EXPECT_EQ(View->GameState, EGameState::EnterHighScore) << Case.Label;
+            EXPECT_EQ(Sounds().CountPlaysOf(View->ErrorSound), 1) << Case.Label;
+            EXPECT_TRUE(View->HighScoreNameEntry->HasKeyboardFocus()) << Case.Label;
+            EXPECT_FALSE(std::filesystem::exists(FilePath())) << Case.Label;
+        }
+    }
+}
+
+TEST_F(FHighScoreFile, NameOutsideTheNameEntryIsIgnored)
+{
+    EnterNameEntryWith(500);
+    View->Call(TEXT("OnEnterHighScore"), {FReflectedValue(TEXT("ada"))});
+    ASSERT_EQ(View->GameState, EGameState::HighScores);
+    View->Call(TEXT("OnEnterHighScore"), {FReflectedValue(TEXT("ada"))});
+    View->LoadHighScores();
+    EXPECT_EQ(Table(), (std::vector<std::string>{"500 ada"}));
+}
+
+TEST_F(FHighScoreFile, AcceptedNameIsShownPulsingAndTheNextStartIsSwallowed)
+{
+    WriteBytes("900 zed\n100 amy\n");
+    View->TransitionTo(EGameState::MainMenu);
+    EnterNameEntryWith(500);
+    View->Call(TEXT("OnEnterHighScore"), {FReflectedValue(TEXT("  Ada  "))});
+
+    ASSERT_EQ(View->GameState, EGameState::HighScores);
+    EXPECT_EQ(Table(), (std::vector<std::string>{"900 zed", "500 ada", "100 amy"}));
+    ASSERT_EQ(View->HighScoresReadout->GetChildrenCount(), 6);
+    ASSERT_NE(View->HighlightedRow[0], nullptr);
+    EXPECT_EQ(View->HighlightedRow[0], View->HighScoresReadout->GetChildAt(2));
+    EXPECT_EQ(View->HighlightedRow[1], View->HighScoresReadout->GetChildAt(3));
+    EXPECT_EQ(TextOf(View->HighlightedRow[0]), FString(TEXT("500")));
+    EXPECT_EQ(TextOf(View->HighlightedRow[1]), FString(TEXT("ada")));
+    const UTextBlock* const Other = Cast<UTextBlock>(View->HighScoresReadout->GetChildAt(0));
+    EXPECT_FLOAT_EQ(Other->GetColorAndOpacity().GetSpecifiedColor().A, 0.5f);
+
+    // The pulse: 0.25 sin(2 pi t) + 0.75 with the phase before the frame's step.
+    View->HighScorePulseTime = 0.25f;
+    View->Tick(0.1f);
+    EXPECT_NEAR(View->HighlightedRow[0]->GetColorAndOpacity().GetSpecifiedColor().A, 1.0f, 1e-6f);
+    EXPECT_NEAR(View->HighlightedRow[1]->GetColorAndOpacity().GetSpecifiedColor().A, 1.0f, 1e-6f);
+    View->HighScorePulseTime = 9.95f;
+    View->Tick(0.1f);
+    EXPECT_NEAR(View->HighScorePulseTime, 0.05f, 1e-5f);
+
+    View->Call(TEXT("OnStartButtonPressed"));
+    EXPECT_EQ(View->GameState, EGameState::HighScores);
+    View->Call(TEXT("OnStartButtonPressed"));
+    EXPECT_EQ(View->GameState, EGameState::MainMenu);
+}
+
+TEST_F(FHighScoreFile, TwoMatchingRowsAreBrightAndTheLaterPulses)
+{
+    WriteBytes("5230 ace\n");
+    View->TransitionTo(EGameState::MainMenu);
+    EnterNameEntryWith(5230);
+    View->Call(TEXT("OnEnterHighScore"), {FReflectedValue(TEXT("Ace"))});
+    ASSERT_EQ(View->HighScoresReadout->GetChildrenCount(), 4);
+    for (int32 Index = 0; Index < 4; ++Index)
+    {
+        const UTextBlock* const Text = Cast<UTextBlock>(View->HighScoresReadout->GetChildAt(Index));
+        EXPECT_FLOAT_EQ(Text->GetColorAndOpacity().GetSpecifiedColor().A, 1.0f);
+    }
+    EXPECT_EQ(View->HighlightedRow[0], View->HighScoresReadout->GetChildAt(2));
+}
+
+TEST_F(FHighScoreFile, UnreadableFileIsKeptBesideTheNewOne)
+{
+    // Reading /proc/self/mem from its start fails even for root, so the link stands for a file that is there
+    // but cannot be read.
+    std::filesystem::create_symlink("/proc/self/mem", FilePath());
+    View->LoadHighScores();
+    EXPECT_TRUE(View->HighScores.Entries.IsEmpty());
+
+    FLogCapture Log;
+    View->HighScores.Add(10, TEXT("new"));
+    View->SaveHighScores();
+    EXPECT_TRUE(std::filesystem::is_symlink(SavedDir / "highscores.txt.unreadable"));
+    EXPECT_EQ(ReadBytes(), "10 new\n");
+    EXPECT_TRUE(Log.Contains(TEXT("highscores.txt.unreadable")));
+}
+
+TEST_F(FHighScoreFile, FailedSaveIsLoggedWithPathAndReason)
+{
+    // A saved-data folder that is a plain file cannot hold the table.
+    const std::filesystem::path Blocker = SavedDir / "blocker";
+    std::ofstream(Blocker) << "x";
+    FPaths::SetProjectSavedDirOverride(FString::FromUTF8((Blocker.string() + "/").c_str()));
+
+    FLogCapture Log;
+    View->HighScores.Add(10, TEXT("lost"));
+    View->SaveHighScores();
+    EXPECT_TRUE(Log.Contains(TEXT("blocker"), ELogVerbosity::Error));
+    EXPECT_TRUE(Log.CountAtLeast(ELogVerbosity::Error) >= 1);
+}
+} // namespace
