@@ -35,7 +35,8 @@ bool AddToRootCanvas(const TSharedRef<SWidget>& Widget, TWeakPtr<SConstraintCanv
 }
 } // namespace Private
 
-void Uninstall(TSharedPtr<SWidget> Widget)
+// Takes its pointer by value like the object form, so that either form is called the same way.
+void Uninstall(TSharedPtr<SWidget> Widget) // NOLINT(performance-unnecessary-value-param)
 {
     const TSharedPtr<SConstraintCanvas> Canvas = GetRootSlateCanvas();
     if (Canvas && Widget)
