@@ -21,9 +21,6 @@ namespace
 // Where the intro's random bursts appear.
 const FBox2D IntroExplosionBox(FVector2D(480.0, 300.0), FVector2D(1500.0, 550.0));
 
-// Seconds to the next intro burst. Kept for the whole run: the intro is entered once per program.
-float IntroExplosionTimer = 1.0f;
-
 // Wraps one coordinate into the closed range [0, Size] as repeatedly adding or subtracting Size would, but in
 // constant time: the remainder is exact, so a coordinate within one field of the range gets the same result
 // as one addition or subtraction would give. An infinite coordinate has no meaningful remainder and maps to

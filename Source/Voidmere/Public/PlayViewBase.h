@@ -358,4 +358,9 @@ protected:
     bool bInitialized = false;
     // The start press that confirmed a name does not also leave the high-score screen.
     bool bHighScoreWasEntered = false;
+
+private:
+    // Seconds to the next intro burst. The intro is entered once per widget, so the first burst comes 1.0 s
+    // after its content is shown.
+    float IntroExplosionTimer = 1.0f;
 };

@@ -10,6 +10,28 @@ namespace
 {
 using FPlayViewInit = FPlayViewTest;
 
+TEST_F(FPlayViewInit, ConstructionTouchesNothingButTheMembersOwnValues)
+{
+    const UTestPlayView* const Fresh = NewObject<UTestPlayView>();
+    EXPECT_EQ(Fresh->GameState, EGameState::None);
+    EXPECT_FALSE(Fresh->bInitialized);
+    EXPECT_EQ(Fresh->Score.Value, 0);
+    EXPECT_FALSE(static_cast<bool>(Fresh->Score.OnChanged));
+    EXPECT_TRUE(Fresh->Asteroids.Items.IsEmpty());
+    EXPECT_GE(Fresh->Asteroids.Items.Max(), 96);
+    EXPECT_EQ(Fresh->Explosions.InertiaScale, 1.0f);
+    EXPECT_EQ(Fresh->ShieldExplosions.InertiaScale, 1.0f);
+    EXPECT_EQ(Fresh->ThrustLoop.Sound, nullptr);
+    EXPECT_EQ(Fresh->ThrustLoop.WorldContextObject, nullptr);
+    EXPECT_EQ(Fresh->HighScores.MaxEntries, 10);
+    EXPECT_EQ(Fresh->HighScores.MaxNameLength, 30);
+    EXPECT_EQ(Fresh->TimeUntilNextScavenger, 0.0f);
+    EXPECT_EQ(Fresh->MenuIndex, 0);
+    EXPECT_EQ(Fresh->RootCanvas, nullptr);
+    EXPECT_EQ(Fresh->ErrorSound, nullptr);
+    EXPECT_TRUE(Sounds().GetPlays().IsEmpty());
+}
+
 TEST_F(FPlayViewInit, WarmsUpEverySoundOnceQuietlyInItsOrder)
 {
     MakeView();
