@@ -1,0 +1,237 @@
+// The design's input: keyboard, mouse and gamepad bindings on the owning player controller's input component,
+// forwarded as the play widget's reflected calls and controls, as a design's script forwards them.
+
+#include "VoidmerePlayView.h"
+
+#include "EditableTextBox.h"
+#include "InputComponent.h"
+#include "PlayerController.h"
+#include "PlayerShip.h"
+#include "ReflectionRegistry.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogVoidmereInput, Log, All);
+
+namespace
+{
+
+// Made on first use: the engine's key objects are statics of another module, not yet made while this
+// module's statics are.
+const TArray<FKey>& TurnLeftKeys()
+{
+    static const TArray<FKey> Keys = {EKeys::Left, EKeys::A};
+    return Keys;
+}
+
+const TArray<FKey>& TurnRightKeys()
+{
+    static const TArray<FKey> Keys = {EKeys::Right, EKeys::D};
+    return Keys;
+}
+
+const TArray<FKey>& ThrustKeys()
+{
+    static const TArray<FKey> Keys = {EKeys::Up, EKeys::W, EKeys::Gamepad_RightTrigger};
+    return Keys;
+}
+
+const TArray<FKey>& ShieldKeys()
+{
+    static const TArray<FKey> Keys = {EKeys::Down, EKeys::S, EKeys::LeftShift, EKeys::RightShift,
+                                      EKeys::Gamepad_LeftTrigger};
+    return Keys;
+}
+
+// The right stick aims only when pushed well away from its centre, so that it does not fight the left stick.
+constexpr double AimStickThreshold = 0.5;
+
+bool AnyHeld(const APlayerController& Controller, const TArray<FKey>& Keys)
+{
+    for (const FKey& Key : Keys)
+    {
+        if (Controller.IsInputKeyDown(Key))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void UVoidmerePlayView::BindInput(APlayerController& Controller)
+{
+    if (!Controller.InputComponent)
+    {
+        Controller.InputComponent = NewObject<UInputComponent>(&Controller);
+    }
+    UInputComponent& Input = *Controller.InputComponent;
+    const TWeakObjectPtr<UVoidmerePlayView> WeakView(this);
+    const auto OnView = [WeakView](TFunction<void(UVoidmerePlayView&)> Action)
+    {
+        return [WeakView, Action]()
+        {
+            if (UVoidmerePlayView* const View = WeakView.Get())
+            {
+                Action(*View);
+            }
+        };
+    };
+    const auto BindPress = [&](const FKey& Key, const TCHAR* FunctionName)
+    {
+        Input.BindKey(
+            Key, IE_Pressed,
+            OnView([FunctionName](UVoidmerePlayView& View) { View.CallDesignFunction(FunctionName); }));
+    };
+    const auto BindHeld = [&](const FKey& Key)
+    {
+        Input.BindKey(Key, IE_Pressed, OnView([](UVoidmerePlayView& View) { View.UpdateControls(); }));
+        Input.BindKey(Key, IE_Released, OnView([](UVoidmerePlayView& View) { View.UpdateControls(); }));
+    };
+
+    for (const TArray<FKey>* const Keys : {&TurnLeftKeys(), &TurnRightKeys(), &ThrustKeys(), &ShieldKeys()})
+    {
+        for (const FKey& Key : *Keys)
+        {
+            BindHeld(Key);
+        }
+    }
+
+    // Up and Down also move through the menus; the play widget ignores them outside the main menu.
+    BindPress(EKeys::Up, TEXT("OnBackButtonPressed"));
+    BindPress(EKeys::Gamepad_DPad_Up, TEXT("OnBackButtonPressed"));
+    BindPress(EKeys::Down, TEXT("OnForwardButtonPressed"));
+    BindPress(EKeys::Gamepad_DPad_Down, TEXT("OnForwardButtonPressed"));
+
+    BindPress(EKeys::SpaceBar, TEXT("OnFireTorpedo"));
+    BindPress(EKeys::LeftMouseButton, TEXT("OnFireTorpedo"));
+    BindPress(EKeys::Gamepad_FaceButton_Bottom, TEXT("OnFireTorpedo"));
+    BindPress(EKeys::Enter, TEXT("OnStartButtonPressed"));
+    BindPress(EKeys::Gamepad_Special_Right, TEXT("OnStartButtonPressed"));
+    BindPress(EKeys::Escape, TEXT("OnAbortButtonPressed"));
+    BindPress(EKeys::Gamepad_Special_Left, TEXT("OnAbortButtonPressed"));
+
+    Input.BindAxisKey(EKeys::Gamepad_LeftX,
+                      [WeakView](const float Value)
+                      {
+                          if (UVoidmerePlayView* const View = WeakView.Get())
+                          {
+                              View->LeftStickX = Value;
+                              View->UpdateControls();
+                          }
+                      });
+    Input.BindAxisKey(EKeys::Gamepad_RightX,
+                      [WeakView](const float Value)
+                      {
+                          if (UVoidmerePlayView* const View = WeakView.Get())
+                          {
+                              View->RightStick.X = Value;
+                              View->AimAlongStick();
+                          }
+                      });
+    Input.BindAxisKey(EKeys::Gamepad_RightY,
+                      [WeakView](const float Value)
+                      {
+                          if (UVoidmerePlayView* const View = WeakView.Get())
+                          {
+                              View->RightStick.Y = Value;
+                              View->AimAlongStick();
+                          }
+                      });
+    Input.BindMouseMove(
+        [WeakView](const FVector2D Position)
+        {
+            if (UVoidmerePlayView* const View = WeakView.Get())
+            {
+                View->AimAtFieldPoint(Position);
+            }
+        });
+}
+
+void UVoidmerePlayView::BindNameEntry()
+{
+    if (!HighScoreNameEntry)
+    {
+        return;
+    }
+    const TWeakObjectPtr<UVoidmerePlayView> WeakView(this);
+    HighScoreNameEntry->OnTextCommitted.Add(
+        [WeakView](const FText& Text, const ETextCommit::Type CommitMethod)
+        {
+            UVoidmerePlayView* const View = WeakView.Get();
+            if (!View || CommitMethod != ETextCommit::OnEnter ||
+                View->GameState != EGameState::EnterHighScore)
+            {
+                return;
+            }
+            View->CallDesignFunction(TEXT("OnEnterHighScore"), {FReflectedValue(Text.ToString())});
+            // The name field keeps the Enter that confirmed the name from the controller; the play widget
+            // expects that press as a start press too and lets it pass without leaving the high-score screen.
+            if (View->GameState == EGameState::HighScores)
+            {
+                View->CallDesignFunction(TEXT("OnStartButtonPressed"));
+            }
+        });
+}
+
+void UVoidmerePlayView::CallDesignFunction(const TCHAR* Name, const TArray<FReflectedValue>& Arguments)
+{
+    FString Error;
+    if (!FReflectionRegistry::CallFunctionByName(this, FName(Name), Arguments, &Error))
+    {
+        UE_LOG(LogVoidmereInput, Error, TEXT("cannot call %s: %s"), Name, *Error);
+    }
+}
+
+void UVoidmerePlayView::SetControl(const TCHAR* Name, const FReflectedValue& Value)
+{
+    FString Error;
+    if (!FReflectionRegistry::SetPropertyByName(this, FName(Name), Value, &Error))
+    {
+        UE_LOG(LogVoidmereInput, Error, TEXT("cannot set %s: %s"), Name, *Error);
+    }
+}
+
+void UVoidmerePlayView::UpdateControls()
+{
+    const APlayerController* const Controller = GetOwningPlayer();
+    if (!Controller)
+    {
+        return;
+    }
+    const float Keys = (AnyHeld(*Controller, TurnRightKeys()) ? 1.f : 0.f) -
+                       (AnyHeld(*Controller, TurnLeftKeys()) ? 1.f : 0.f);
+    SetControl(TEXT("RotationForce"), FReflectedValue(FMath::Clamp(Keys + LeftStickX, -1.f, 1.f)));
+    SetControl(TEXT("bThrustActive"), FReflectedValue(AnyHeld(*Controller, ThrustKeys())));
+    SetControl(TEXT("bShieldActive"), FReflectedValue(AnyHeld(*Controller, ShieldKeys())));
+}
+
+void UVoidmerePlayView::AimAtFieldPoint(const FVector2D& FieldPoint)
+{
+    // The ship is kept between lives, so a ship waiting to respawn is aimed too.
+    if (const FPlayerShip* const Ship = GetPlayerShip())
+    {
+        CallDesignFunction(TEXT("OnAimPlayerShip"), {FReflectedValue(FieldPoint - Ship->GetPosition())});
+    }
+}
+
+void UVoidmerePlayView::AimAlongStick()
+{
+    if (RightStick.Size() >= AimStickThreshold)
+    {
+        // Sticks grow upwards, the field downwards.
+        CallDesignFunction(TEXT("OnAimPlayerShip"),
+                           {FReflectedValue(FVector2D(RightStick.X, -RightStick.Y))});
+    }
+}
+
+void UVoidmerePlayView::NativeTick(const FGeometry& MyGeometry, const float InDeltaTime)
+{
+    const APlayerController* const Controller = GetOwningPlayer();
+    const bool bInputEnabled = Controller && Controller->IsInputEnabled();
+    if (bInputEnabled && !bControllerInputWasEnabled)
+    {
+        UpdateControls();
+    }
+    bControllerInputWasEnabled = bInputEnabled;
+    UPlayViewBase::NativeTick(MyGeometry, InDeltaTime);
+}
