@@ -31,62 +31,6 @@ bool UPlayViewBase::IsPlayerShipPresent() const
     return false;
 }
 
-FAsteroid::~FAsteroid() = default;
-TSharedPtr<FAsteroid> FAsteroid::Create(UVantirSpriteWidgetAtlas*)
-{
-    return nullptr;
-}
-TSharedPtr<FAsteroid> FAsteroid::Split(IArena&)
-{
-    return nullptr;
-}
-bool FAsteroid::HasPowerup() const
-{
-    return false;
-}
-void FAsteroids::Update(IArena&, float) {}
-void FAsteroids::Kill(IArena&, int32, bool) {}
-void FAsteroids::Remove(int32) {}
-void FAsteroids::RemoveAll() {}
-
-TSharedPtr<FPowerup> FPowerup::Create(UVantirSpriteWidgetAtlas*, const FVector2D&)
-{
-    return nullptr;
-}
-TSharedPtr<FTorpedo> FTorpedo::Create(UVantirSpriteWidgetAtlas*, float)
-{
-    return nullptr;
-}
-
-void FExplosions::Spawn(IArena&, const FVector2D&, float, float, float, float, float, float, float, int32,
-                        const FVector2D&)
-{
-}
-void FExplosions::SpawnSmall(IArena&, const FVector2D&, const FVector2D&) {}
-void FExplosions::Update(IArena&, const TFunction<FVector2D(const FVector2D&)>&, float) {}
-void FExplosions::RemoveAll(IArena&) {}
-void FShieldExplosions::Update(IArena&, const TFunction<FVector2D(const FVector2D&)>&, float) {}
-void FShieldExplosions::RemoveAll(IArena&) {}
-
-FPlayerShip::~FPlayerShip() = default;
-TSharedPtr<FPlayerShip> FPlayerShip::Create(UVantirSpriteWidgetAtlas*, const FVector2D&, float)
-{
-    return nullptr;
-}
-void FPlayerShip::CreateDefenses(IArena&) {}
-void FPlayerShip::ReleaseDefenses(IArena&) {}
-void FPlayerShip::Reset(IArena&) {}
-void FPlayerShip::Perform(IArena&, float) {}
-void FPlayerShip::FireTorpedo(IArena&) {}
-bool FPlayerShip::AbsorbHit(IArena&)
-{
-    return false;
-}
-void FPlayerShip::Explode(IArena&) {}
-void FPlayerShip::AdjustDoubleShots(int32) {}
-void FPlayerShip::AdjustShield(float) {}
-void FPlayerShip::AdjustInvincibility(float) {}
-
 // Enemies.
 void FEnemies::Update(IArena&, float) {}
 void FEnemies::RemoveEnemyShip(int32) {}

@@ -5,11 +5,14 @@
 
 class UVantirSpriteWidgetAtlas;
 
-// A shot of the shared pool, the player's or an enemy's.
+// A shot of the shared pool of thirty, the player's or an enemy's. In flight while its life is above 0,
+// available (and hidden) otherwise.
 class FTorpedo : public Vantir::SpritePlayObject2D
 {
 public:
+    // Set by every launch; only read while the torpedo is in flight.
     bool bFiredByPlayer = false;
 
+    // An installed torpedo showing cel 0 at the atlas's cel size.
     static TSharedPtr<FTorpedo> Create(UVantirSpriteWidgetAtlas* Atlas, float RadiusFactor);
 };

@@ -1,0 +1,17 @@
+#include "Powerup.h"
+
+#include "PlayObject2D.h"
+#include "VantirSpriteWidgetAtlas.h"
+
+TSharedPtr<FPowerup> FPowerup::Create(UVantirSpriteWidgetAtlas* const Atlas, const FVector2D& Size)
+{
+    const TSharedPtr<FPowerup> Powerup = SNew(FPowerup);
+    Vantir::Install(Powerup, 0.5f);
+    if (Atlas)
+    {
+        Powerup->SetAtlas(Atlas->Atlas);
+    }
+    Powerup->SetSize(Size);
+    Powerup->UpdateWidgetSize();
+    return Powerup;
+}

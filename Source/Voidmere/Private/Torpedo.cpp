@@ -1,0 +1,18 @@
+#include "Torpedo.h"
+
+#include "PlayObject2D.h"
+#include "VantirSpriteWidgetAtlas.h"
+
+TSharedPtr<FTorpedo> FTorpedo::Create(UVantirSpriteWidgetAtlas* const Atlas, const float RadiusFactor)
+{
+    const TSharedPtr<FTorpedo> Torpedo = SNew(FTorpedo);
+    Vantir::Install(Torpedo, RadiusFactor);
+    if (Atlas)
+    {
+        Torpedo->SetAtlas(Atlas->Atlas);
+        Torpedo->SetCurrentCel(0);
+        Torpedo->SetSize(Atlas->Atlas.GetCelPixelSize());
+    }
+    Torpedo->UpdateWidgetSize();
+    return Torpedo;
+}
