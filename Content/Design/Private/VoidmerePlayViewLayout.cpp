@@ -175,7 +175,7 @@ void UVoidmerePlayView::BuildScreens()
                                        {TEXT("FIRE"), TEXT("SPACE  or  LEFT MOUSE BUTTON  or  A")},
                                        {TEXT("AIM"), TEXT("MOUSE  or  RIGHT STICK")},
                                        {TEXT("MENUS"), TEXT("UP / DOWN  or  D-PAD,  ENTER  or  START")},
-                                       {TEXT("QUIT GAME"), TEXT("ESCAPE  or  BACK")}},
+                                       {TEXT("LEAVE A GAME"), TEXT("ESCAPE  or  BACK")}},
                                       Amber, 28.f));
     FBuilder::Stack(*Help,
                     Builder.MakeText(NAME_None,
