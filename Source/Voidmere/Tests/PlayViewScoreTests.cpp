@@ -101,6 +101,8 @@ TEST_F(FPlayViewScore, AGameStartsAtItsStartingScoreButNeverBelowZero)
     {
         View->StartingScore = StartingScore;
         View->TransitionTo(EGameState::Playing);
+        EXPECT_EQ(View->TimeUntilNextEnemyShip, 20.0f);
+        EXPECT_EQ(View->TimeUntilNextBoss, 22.0f);
         EXPECT_EQ(View->GetScore(), FMath::Max(StartingScore, 0));
         EXPECT_EQ(TextOf(View->PlayerScoreReadout),
                   FString::Printf(TEXT("%d"), FMath::Max(StartingScore, 0)));

@@ -22,7 +22,7 @@ protected:
         Sounds().Reset();
     }
 
-    // Chooses a menu item and lets the outro run out.
+    // Chooses a menu item and ticks until the outro has run out and committed it.
     void Choose(const uint8 Index)
     {
         while (View->MenuIndex != Index)
@@ -30,8 +30,13 @@ protected:
             View->Call(TEXT("OnForwardButtonPressed"));
         }
         View->Call(TEXT("OnStartButtonPressed"));
-        View->TickFor(View->MenuOutroLength + 0.1f);
+        while (View->IsAnimationPlaying(View->MenuOutro))
+        {
+            View->Tick(Step);
+        }
     }
+
+    static constexpr float Step = 1.0f / 64.0f;
 
     TArray<float> MenuOpacities() const
     {
@@ -161,19 +166,20 @@ TEST_F(FPlayViewStates, AGameStartsFromTheFirstItem)
     EXPECT_EQ(View->NumPlayerShips, 3);
     EXPECT_EQ(View->PlayerShipsReadout->GetChildrenCount(), 3);
     EXPECT_EQ(View->Torpedoes.Num(), 30);
-    EXPECT_EQ(View->TimeUntilNextEnemyShip, 20.0f);
-    EXPECT_EQ(View->TimeUntilNextBoss, 22.0f);
     EXPECT_TRUE(View->Asteroids.Items.IsEmpty());
     EXPECT_TRUE(View->IsPlayerShipPresent());
+    // The frame that committed the choice already ran the first frame of play.
+    EXPECT_EQ(View->NextWaveCountdown, 2.0f - Step);
 
     // Start does nothing during play; the first wave comes 2 s after the start.
     Sounds().Reset();
     View->Call(TEXT("OnStartButtonPressed"));
     EXPECT_TRUE(Sounds().GetPlays().IsEmpty());
-    View->TickFor(1.9f, 0.1f);
+    View->TickFor(2.0f - 2.0f * Step, Step);
     EXPECT_EQ(View->WaveNumber, 0);
-    View->TickFor(0.2f, 0.1f);
+    View->Tick(Step);
     EXPECT_EQ(View->WaveNumber, 1);
+    EXPECT_FALSE(View->Asteroids.Items.IsEmpty());
 }
 
 TEST_F(FPlayViewStates, AbortFromEveryStateReturnsToTheMainMenu)
