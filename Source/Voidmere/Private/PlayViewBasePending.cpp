@@ -31,13 +31,3 @@ bool UPlayViewBase::IsPlayerShipPresent() const
     return false;
 }
 
-// Enemies.
-void FEnemies::Update(IArena&, float) {}
-void FEnemies::RemoveEnemyShip(int32) {}
-void FEnemies::RemoveScavenger(int32) {}
-void FEnemies::RemoveAll() {}
-void FEnemies::SpawnEnemyShip(IArena&) {}
-void FEnemies::KillEnemyShip(IArena&, int32) {}
-void FEnemies::SpawnBoss(IArena&) {}
-void FEnemies::KillBoss(IArena&, int32) {}
-void FEnemies::KillScavenger(IArena&, int32) {}

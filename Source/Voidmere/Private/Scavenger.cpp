@@ -1,0 +1,163 @@
+#include "Scavenger.h"
+
+#include "Arena.h"
+#include "Enemies.h"
+#include "Explosions.h"
+#include "Powerup.h"
+#include "VantirMath.h"
+#include "VantirSpriteWidgetAtlas.h"
+
+namespace
+{
+constexpr int32 ScavengerValue = 500;
+constexpr double Speed = 200.0;
+const FVector2D ScavengerSize(32.0, 32.0);
+const FVector2D LeavingInertia(Speed, 0.0);
+
+// Where a destroyed scavenger puts the power-ups of its hold, by hold index: its centre, then six places a
+// ring unit away and twelve at two units, each ring clockwise from straight up.
+struct FRingPlace
+{
+    int32 Ring;
+    float Angle;
+};
+constexpr FRingPlace RingPlaces[] = {
+    {0, 0.0f},   {1, 0.0f},   {1, 60.0f},  {1, 120.0f}, {1, 180.0f}, {1, 240.0f}, {1, 300.0f},
+    {2, 0.0f},   {2, 30.0f},  {2, 60.0f},  {2, 90.0f},  {2, 120.0f}, {2, 150.0f}, {2, 180.0f},
+    {2, 210.0f}, {2, 240.0f}, {2, 270.0f}, {2, 300.0f}, {2, 330.0f},
+};
+constexpr int32 NumRingPlaces = static_cast<int32>(UE_ARRAY_COUNT(RingPlaces));
+
+void FaceAlongInertia(FScavenger& Scavenger)
+{
+    Scavenger.SetAngle(Vantir::VectorToAngle(Scavenger.Inertia));
+}
+} // namespace
+
+FScavenger::~FScavenger() = default;
+
+TSharedPtr<FScavenger> FScavenger::Create(UVantirSpriteWidgetAtlas* const Atlas, const FVector2D& Size)
+{
+    const TSharedPtr<FScavenger> Scavenger =
+        MakeTDecl<FScavenger>("FScavenger", "Source/Voidmere/Scavenger", 12) <<= FScavenger::FArguments();
+    Vantir::Install(Scavenger, 0.5f);
+    if (Atlas)
+    {
+        Scavenger->SetAtlas(Atlas->Atlas);
+    }
+    Scavenger->SetSize(Size);
+    Scavenger->UpdateWidgetSize();
+    Scavenger->Value = ScavengerValue;
+    return Scavenger;
+}
+
+void FEnemies::SpawnScavenger(IArena& Arena)
+{
+    const TSharedPtr<FScavenger> Scavenger = FScavenger::Create(Arena.GetScavengerAtlas(), ScavengerSize);
+    // A tenth of the field's height clear of the top and bottom edges, on the left edge.
+    const double Top = ViewportSize.Y * 0.1;
+    const double Bottom = ViewportSize.Y * 0.9;
+    const FVector2D Position(0.0, Top + static_cast<double>(FMath::FRand()) * (Bottom - Top));
+    Scavenger->SetPosition(Position);
+    // Its path starts where it stands, so the collision pass of this frame tests it there.
+    Scavenger->OldPosition = Position;
+    Scavenger->UnwrappedNewPosition = Position;
+    Scavenger->Inertia = LeavingInertia;
+    FaceAlongInertia(*Scavenger);
+    Scavengers.Add(Scavenger);
+}
+
+void FEnemies::StepScavenger(IArena& Arena, const int32 Index, const float DeltaTime)
+{
+    FScavenger& Scavenger = *Scavengers[Index];
+    Scavenger.Update(DeltaTime);
+
+    // Seeking: straight on at the heading taken when the target was chosen.
+    if (Scavenger.Target.IsValid())
+    {
+        Scavenger.Move(DeltaTime, Arena.GetWrapFunction());
+        return;
+    }
+
+    // Choosing: the nearest free power-up, the earlier of equally near ones; it turns but does not move.
+    const TArray<TSharedPtr<FPowerup>>& Powerups = Arena.GetPowerups();
+    if (!Powerups.IsEmpty())
+    {
+        const FVector2D Position = Scavenger.GetPosition();
+        double Best = 1e7;
+        int32 BestIndex = 0;
+        for (int32 PowerupIndex = 0; PowerupIndex < Powerups.Num(); ++PowerupIndex)
+        {
+            const double Distance = FVector2D::Distance(Powerups[PowerupIndex]->GetPosition(), Position);
+            if (Distance < Best)
+            {
+                Best = Distance;
+                BestIndex = PowerupIndex;
+            }
+        }
+        const TSharedPtr<FPowerup>& Target = Powerups[BestIndex];
+        Scavenger.Target = Target;
+        Scavenger.Inertia = (Target->GetPosition() - Position).GetSafeNormal() * Speed;
+        FaceAlongInertia(Scavenger);
+        return;
+    }
+
+    // Leaving: always out at the right edge, whatever heading the last seek left it with (even none).
+    if (Scavenger.Inertia != LeavingInertia)
+    {
+        Scavenger.Inertia = LeavingInertia;
+        FaceAlongInertia(Scavenger);
+    }
+    Scavenger.Move(DeltaTime, Arena.GetWrapFunction());
+    if (Arena.WrapPosition(Scavenger.UnwrappedNewPosition).X != Scavenger.UnwrappedNewPosition.X)
+    {
+        RemoveScavenger(Index);
+    }
+}
+
+void FEnemies::KillScavenger(IArena& Arena, const int32 Index)
+{
+    if (!Scavengers.IsValidIndex(Index))
+    {
+        return;
+    }
+    const TSharedPtr<FScavenger> Scavenger = Scavengers[Index];
+    const FVector2D Position = Scavenger->GetPosition();
+    TArray<TSharedPtr<FPowerup>>& Hold = Scavenger->CollectedPowerups;
+    const int32 NumHeld = Hold.Num();
+
+    if (NumHeld >= 1)
+    {
+        // The ring spacing is the collision diameter of the first power-up held.
+        const float Unit = 2.0f * Hold[0]->GetRadius();
+        const int32 NumReleased = FMath::Min(NumHeld, NumRingPlaces);
+        TArray<TSharedPtr<FPowerup>>& Free = Arena.GetPowerups();
+        for (int32 HoldIndex = 0; HoldIndex < NumReleased; ++HoldIndex)
+        {
+            const TSharedPtr<FPowerup>& Powerup = Hold[HoldIndex];
+            Vantir::Show(Powerup.Get(), true);
+            const FRingPlace& Place = RingPlaces[HoldIndex];
+            const FVector2D Offset = Vantir::AngleToVector2D(Place.Angle) * static_cast<double>(Unit) *
+                                     static_cast<double>(Place.Ring);
+            const FVector2D Placed = Arena.WrapPosition(Position + Offset);
+            Powerup->SetPosition(Placed);
+            // Tested by this frame's collision pass where it now lies.
+            Powerup->OldPosition = Placed;
+            Powerup->UnwrappedNewPosition = Placed;
+            Free.Add(Powerup);
+        }
+        for (int32 HoldIndex = NumReleased; HoldIndex < NumHeld; ++HoldIndex)
+        {
+            Vantir::Uninstall(Hold[HoldIndex]);
+        }
+        Hold.Empty();
+    }
+
+    // A fuller hold makes a bigger, faster, longer burst, up to ten power-ups.
+    const float C = static_cast<float>(FMath::Min(NumHeld, 10));
+    Arena.GetExplosions().Spawn(Arena, Position, 0.4f * C + 2.0f, 0.6f * C + 6.0f, 30.0f, 6.0f * C + 120.0f,
+                                0.034f * C + 0.33f, 0.075f * C + 1.25f, 0.25f,
+                                static_cast<int32>(6.0f * C + 60.0f), Scavenger->Inertia);
+    Arena.PlaySound(Arena.GetExplosionSound(0), 1.0f);
+    RemoveScavenger(Index);
+}

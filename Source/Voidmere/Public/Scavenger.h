@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "SpritePlayObject2D.h"
+
+class FPowerup;
+class UVantirSpriteWidgetAtlas;
+
+// An enemy that flies to the nearest free power-up and takes it into its hold (the collision pass does the
+// taking); with nothing left to take it flies out at the right edge. The container drives it.
+class FScavenger : public Vantir::SpritePlayObject2D
+{
+public:
+    // Drops the target reference and the hold.
+    ~FScavenger() override;
+
+    // Hidden power-ups in pick-up order, no longer in the free list; still on the canvas.
+    TArray<TSharedPtr<FPowerup>> CollectedPowerups;
+    // The free power-up it flies to; it does not keep the power-up alive.
+    TWeakPtr<FPowerup> Target;
+
+    // An installed, animated scavenger of the given size worth 500; the caller places it.
+    static TSharedPtr<FScavenger> Create(UVantirSpriteWidgetAtlas* Atlas, const FVector2D& Size);
+};
