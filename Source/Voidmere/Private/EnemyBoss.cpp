@@ -53,8 +53,8 @@ TSharedPtr<FEnemyBoss> FEnemyBoss::Create(const UVantirSpriteWidgetAtlas* const 
                                           const int32 Value, const int32 NumShields,
                                           const float InShieldSpinSpeed)
 {
-    const TSharedPtr<FEnemyBoss> Boss =
-        MakeTDecl<FEnemyBoss>("FEnemyBoss", "Source/Voidmere/EnemyShip", 172) <<= FEnemyBoss::FArguments();
+    TSharedPtr<FEnemyBoss> Boss = MakeTDecl<FEnemyBoss>("FEnemyBoss", "Source/Voidmere/EnemyShip", 172) <<=
+        FEnemyBoss::FArguments();
     Boss->Value = Value;
     {
         // The body's slot joins the overlay at the end of this scope, after the shields, so the body is drawn

@@ -41,8 +41,8 @@ FEnemyShip::~FEnemyShip() = default;
 TSharedPtr<FEnemyShip> FEnemyShip::Create(UVantirSpriteWidgetAtlas* const Atlas, const int32 Value,
                                           const float InRadiusFactor)
 {
-    const TSharedPtr<FEnemyShip> Saucer =
-        MakeTDecl<FEnemyShip>("FEnemyShip", "Source/Voidmere/EnemyShip", 26) <<= FEnemyShip::FArguments();
+    TSharedPtr<FEnemyShip> Saucer = MakeTDecl<FEnemyShip>("FEnemyShip", "Source/Voidmere/EnemyShip", 26) <<=
+        FEnemyShip::FArguments();
     Vantir::Install(Saucer, InRadiusFactor);
     if (Atlas)
     {

@@ -38,7 +38,7 @@ FScavenger::~FScavenger() = default;
 
 TSharedPtr<FScavenger> FScavenger::Create(UVantirSpriteWidgetAtlas* const Atlas, const FVector2D& Size)
 {
-    const TSharedPtr<FScavenger> Scavenger =
+    TSharedPtr<FScavenger> Scavenger =
         MakeTDecl<FScavenger>("FScavenger", "Source/Voidmere/Scavenger", 12) <<= FScavenger::FArguments();
     Vantir::Install(Scavenger, 0.5f);
     if (Atlas)
