@@ -1,0 +1,227 @@
+// The play widget's share of a game in progress: waves of rocks, power-ups, the torpedo pool and the ship.
+#include "Asteroid.h"
+#include "EnemyShip.h"
+#include "PlayObject2D.h"
+#include "PlayViewBase.h"
+#include "PlayerShip.h"
+#include "Powerup.h"
+#include "Scavenger.h"
+#include "Torpedo.h"
+#include "VantirMath.h"
+#include "VantirSpriteWidgetAtlas.h"
+
+namespace
+{
+constexpr int32 LargeRockValue = 20;
+constexpr int32 MaxRocksPerWave = 24;
+constexpr float WaveIdle = 3.0f;
+constexpr float RespawnDelaySeconds = 4.0f;
+const FVector2D PowerupSize(32.0, 32.0);
+
+// Draws a random point in the unit ball and throws it away. Rocks enter on the edges, so the point has no
+// use, but its draws keep every wave after it the same for a given seed.
+void SkipRandomPointInUnitBall()
+{
+    const double MinLengthSquared = static_cast<double>(0.0001f);
+    double LengthSquared = 0.0;
+    do
+    {
+        const float X = 2.0f * FMath::FRand() - 1.0f;
+        const float Y = 2.0f * FMath::FRand() - 1.0f;
+        const float Z = 2.0f * FMath::FRand() - 1.0f;
+        LengthSquared = static_cast<double>(X) * X + static_cast<double>(Y) * Y + static_cast<double>(Z) * Z;
+    } while (!(LengthSquared >= MinLengthSquared && LengthSquared <= 1.0));
+}
+
+// The box of an object as the respawn check sees it: around its unwrapped position.
+bool OverlapsZone(const FVector2D& Position, const FVector2D& Size, const FBox2D& Zone)
+{
+    const FVector2D Half = Size * 0.5;
+    return Position.X - Half.X <= Zone.Max.X && Position.X + Half.X >= Zone.Min.X &&
+           Position.Y - Half.Y <= Zone.Max.Y && Position.Y + Half.Y >= Zone.Min.Y;
+}
+
+template <typename TObject>
+bool AnyOverlapsZone(const TArray<TSharedPtr<TObject>>& Objects, const FBox2D& Zone)
+{
+    for (const TSharedPtr<TObject>& Object : Objects)
+    {
+        if (OverlapsZone(Object->UnwrappedNewPosition, Object->GetSize(), Zone))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+void UPlayViewBase::UpdatePowerups(const float DeltaTime)
+{
+    const TFunction<FVector2D(const FVector2D&)> WrapFunction = GetWrapFunction();
+    for (const TSharedPtr<FPowerup>& Powerup : Powerups)
+    {
+        Powerup->Move(DeltaTime, WrapFunction);
+        Powerup->Update(DeltaTime);
+    }
+}
+
+void UPlayViewBase::MakePowerup(TSharedPtr<FPowerup>& OutPowerup, const FVector2D& Position)
+{
+    const uint8 Kind = static_cast<uint8>(1 + FMath::RandHelper(3));
+    UVantirSpriteWidgetAtlas* const KindAtlases[] = {DoubleGunsPowerupAtlas, ShieldPowerupAtlas,
+                                                     InvincibilityPowerupAtlas};
+    UVantirSpriteWidgetAtlas* const Asset = KindAtlases[Kind - 1];
+    if (Asset)
+    {
+        // Written into the shared asset, so every later sprite of this kind is tinted too.
+        Asset->Atlas.AtlasBrush.TintColor = FSlateColor(FLinearColor(1.0f, 1.0f, 1.0f, 0.5f));
+    }
+    const TSharedPtr<FPowerup> Powerup = FPowerup::Create(Asset, PowerupSize);
+    OutPowerup = Powerup;
+    Powerup->Kind = Kind;
+    Powerup->SetPosition(Position);
+    Powerup->Inertia = FVector2D(0.0, 0.0);
+}
+
+void UPlayViewBase::SpawnAsteroids(const int32 Count)
+{
+    for (int32 Index = 0; Index < Count; ++Index)
+    {
+        // On the left edge or on the top edge.
+        FVector2D Position(0.0, 0.0);
+        if (FMath::RandHelper(2) == 1)
+        {
+            Position.X = static_cast<double>(FMath::FRand()) * ViewportSize.X;
+        }
+        else
+        {
+            Position.Y = static_cast<double>(FMath::FRand()) * ViewportSize.Y;
+        }
+        SkipRandomPointInUnitBall();
+        const FVector2D Direction = Vantir::RandVector2D();
+        const float Speed = FMath::FRandRange(50.0f, 100.0f);
+        const FVector2D Velocity = Direction * Speed;
+
+        const TSharedPtr<FAsteroid> Rock = FAsteroid::Create(LargeRockAtlas);
+        Rock->Value = LargeRockValue;
+        Rock->LifeRemaining = 1.0f;
+        Rock->SpinSpeed = FMath::FRandRange(-20.0f, 20.0f);
+        if (Index % 4 == 0)
+        {
+            MakePowerup(Rock->CarriedPowerup, Position);
+        }
+        Rock->Spawn(Position, Velocity, 1.0f);
+        Asteroids.Items.Add(Rock);
+    }
+}
+
+void UPlayViewBase::StartNextWave()
+{
+    ++WaveNumber;
+    NextWaveCountdown = WaveIdle;
+    const int32 Count =
+        NumAsteroidsOverride > 0 ? NumAsteroidsOverride : FMath::Min(2 * WaveNumber + 2, MaxRocksPerWave);
+    Asteroids.RemoveAll();
+    SpawnAsteroids(Count);
+
+    // Tops the free power-ups up to the wanted number; never takes any away.
+    int32 Missing = NumPowerupsOverride - Powerups.Num();
+    TimeUntilNextEnemyShip = 20.0f;
+    TimeUntilNextBoss = 22.0f;
+    const FBox2D CentralBox(ViewportSize * 0.25, ViewportSize * 0.75);
+    while (Missing > 0)
+    {
+        --Missing;
+        const FVector2D Position = Vantir::RandomPointInBox(CentralBox);
+        TSharedPtr<FPowerup> Powerup;
+        MakePowerup(Powerup, Position);
+        Powerups.Add(Powerup);
+    }
+}
+
+void UPlayViewBase::UpdateTorpedoes(const float DeltaTime)
+{
+    const TFunction<FVector2D(const FVector2D&)> WrapFunction = GetWrapFunction();
+    for (const TSharedPtr<FTorpedo>& Torpedo : Torpedoes)
+    {
+        if (!(Torpedo->LifeRemaining > 0.0f))
+        {
+            continue;
+        }
+        Torpedo->LifeRemaining -= DeltaTime;
+        if (!(Torpedo->LifeRemaining > 0.0f))
+        {
+            // Hidden where it is, without a final move.
+            Torpedo->LifeRemaining = 0.0f;
+            Vantir::Show(Torpedo.Get(), false);
+            continue;
+        }
+        Torpedo->Move(DeltaTime, WrapFunction);
+    }
+}
+
+TSharedPtr<FTorpedo> UPlayViewBase::GetAvailableTorpedo() const
+{
+    for (const TSharedPtr<FTorpedo>& Torpedo : Torpedoes)
+    {
+        if (!(Torpedo->LifeRemaining > 0.0f))
+        {
+            return Torpedo;
+        }
+    }
+    return nullptr;
+}
+
+void UPlayViewBase::OnFireTorpedo()
+{
+    // No rate limit of its own: the pool of thirty is the only one.
+    if (IsPlayerShipPresent())
+    {
+        PlayerShip->FireTorpedo(*this);
+    }
+}
+
+void UPlayViewBase::OnAimPlayerShip(const FVector2D& Direction)
+{
+    // A ship waiting for its respawn turns too and comes back facing the last direction.
+    if (GameState == EGameState::Playing && PlayerShip)
+    {
+        PlayerShip->SetAngle(Vantir::VectorToAngle(Direction));
+    }
+}
+
+void UPlayViewBase::DestroyPlayerShip()
+{
+    if (PlayerShip->AbsorbHit(*this))
+    {
+        return;
+    }
+    PlayerShip->Explode(*this);
+    PlaySound(PlayerShipDestroyedSound, 1.0f);
+    Vantir::Show(PlayerShip.Get(), false);
+    AdjustPlayerShipsLeft(-1);
+    // The counters carry over to the next ship.
+    PlayerShip->bSpawnPending = true;
+    RespawnDelay = RespawnDelaySeconds;
+}
+
+bool UPlayViewBase::IsSafeToSpawnPlayer() const
+{
+    if (!PlayerShip || !PlayerShip->bSpawnPending)
+    {
+        return false;
+    }
+    // With a good shield the ship may come back closer to danger.
+    const double Divisor = PlayerShip->Shield.Value > 3.0f ? 8.0 : 4.0;
+    const FVector2D Centre = ViewportSize * 0.5;
+    const FVector2D HalfExtent(ViewportSize.X / Divisor * 0.5, ViewportSize.Y / Divisor * 0.5);
+    const FBox2D Zone(Centre - HalfExtent, Centre + HalfExtent);
+    // Minibosses are not tested.
+    return !AnyOverlapsZone(Asteroids.Items, Zone) && !AnyOverlapsZone(Enemies.EnemyShips, Zone) &&
+           !AnyOverlapsZone(Enemies.Scavengers, Zone);
+}
+
+bool UPlayViewBase::IsPlayerShipPresent() const
+{
+    return PlayerShip && PlayerShip->IsShown();
+}
