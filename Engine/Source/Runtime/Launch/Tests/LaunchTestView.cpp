@@ -5,6 +5,7 @@
 FLaunchTestObservations ULaunchTestView::Observed;
 int32 ULaunchTestView::QuitAfterTicks = 0;
 bool ULaunchTestView::bFocusNameBox = false;
+void (*ULaunchTestView::TickHook)(int32) = nullptr;
 
 namespace
 {
@@ -15,18 +16,20 @@ public:
     SLATE_BEGIN_ARGS(STestLines) {}
     SLATE_END_ARGS()
 
-    void Construct(const FArguments&) {}
+    void Construct(const FArguments&) { Points = {FVector2D(0, 3), FVector2D(300, 3)}; }
 
     FVector2D ComputeDesiredSize(float) const override { return FVector2D(300, 6); }
     int32 OnPaint(const FPaintArgs&, const FGeometry& AllottedGeometry, const FSlateRect&,
                   FSlateWindowElementList& OutDrawElements, const int32 LayerId, const FWidgetStyle&,
                   bool) const override
     {
-        const TArray<FVector2D> Points = {FVector2D(0, 3), FVector2D(300, 3)};
         FSlateDrawElement::MakeLines(OutDrawElements, LayerId, AllottedGeometry.ToPaintGeometry(), Points,
                                      ESlateDrawEffect::None, FLinearColor(0.f, 1.f, 1.f), true, 6.f);
         return LayerId;
     }
+
+private:
+    TArray<FVector2D> Points;
 };
 
 class UTestLinesWidget : public UWidget
@@ -132,6 +135,10 @@ void ULaunchTestView::OnAimPlayerShip(const FVector2D& Direction)
 
 void ULaunchTestView::NativeTick(const FGeometry& MyGeometry, const float InDeltaTime)
 {
+    if (TickHook != nullptr)
+    {
+        TickHook(Observed.Ticks);
+    }
     UUserWidget::NativeTick(MyGeometry, InDeltaTime);
     if (Observed.Ticks == 0)
     {
@@ -162,6 +169,8 @@ FScopedLaunchTestStartup::FScopedLaunchTestStartup()
     ULaunchTestView::Observed = FLaunchTestObservations();
     ULaunchTestView::QuitAfterTicks = 0;
     ULaunchTestView::bFocusNameBox = false;
+    ULaunchTestView::TickHook = nullptr;
+    ULaunchTestView::Observed.DeltaTimes.reserve(4096);
     FLevelStartup::ClearForTests();
     FLevelStartup::Register(
         [](UWorld& World)
@@ -179,6 +188,7 @@ FScopedLaunchTestStartup::FScopedLaunchTestStartup()
 
 FScopedLaunchTestStartup::~FScopedLaunchTestStartup()
 {
+    ULaunchTestView::TickHook = nullptr;
     FLevelStartup::ClearForTests();
     FGameTrace::SetReporter(nullptr);
 }

@@ -37,6 +37,8 @@ public:
     static int32 QuitAfterTicks;
     // Whether the name box takes the keyboard focus.
     static bool bFocusNameBox;
+    // Called at the start of each tick with the number of ticks before it.
+    static void (*TickHook)(int32 TicksBefore);
 
     void OnStartButtonPressed();
     void OnAimPlayerShip(const FVector2D& Direction);

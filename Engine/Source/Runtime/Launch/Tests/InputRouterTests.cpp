@@ -1,0 +1,161 @@
+#include "InputRouter.h"
+
+#include "EngineMinimal.h"
+#include "SEditableTextBox.h"
+#include "SlateApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// A world whose player records what its bindings receive.
+class InputRouter : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        World = UWorld::CreateGameWorld();
+        Player = World->GetFirstPlayerController();
+        UInputComponent* const Input = Player->InputComponent;
+        for (const FKey& Key : {EKeys::SpaceBar, EKeys::Enter, EKeys::LeftMouseButton,
+                                EKeys::Gamepad_LeftTrigger, EKeys::Gamepad_FaceButton_Bottom, EKeys::A})
+        {
+            Input->BindKey(Key, IE_Pressed, [this, Key] { Log.push_back("+" + Key.ToString().ToUTF8()); });
+            Input->BindKey(Key, IE_Released, [this, Key] { Log.push_back("-" + Key.ToString().ToUTF8()); });
+        }
+        for (const FKey& Key : {EKeys::Gamepad_LeftX, EKeys::Gamepad_LeftY, EKeys::Gamepad_LeftTriggerAxis})
+        {
+            Input->BindAxisKey(Key, [this, Key](const float Value)
+                               { Log.push_back(Key.ToString().ToUTF8() + "=" + std::to_string(Value)); });
+        }
+        Input->BindMouseMove([this](const FVector2D& Position) { Mouse.push_back(Position); });
+        Router = std::make_unique<FInputRouter>(*World);
+    }
+    void TearDown() override
+    {
+        Router.reset();
+        FSlateApplication::Get().ClearKeyboardFocus();
+        FUObjectRegistry::DestroyObject(World);
+    }
+
+    static SDL_Event Key(const Uint32 Type, const SDL_Keycode Code, const bool bRepeat = false)
+    {
+        SDL_Event Event{};
+        Event.type = Type;
+        Event.key.keysym.sym = Code;
+        Event.key.repeat = bRepeat ? 1 : 0;
+        return Event;
+    }
+    static SDL_Event Axis(const Uint8 Which, const Sint16 Value)
+    {
+        SDL_Event Event{};
+        Event.type = SDL_CONTROLLERAXISMOTION;
+        Event.caxis.which = 3;
+        Event.caxis.axis = Which;
+        Event.caxis.value = Value;
+        return Event;
+    }
+    void Send(const SDL_Event& Event) { Router->HandleEvent(Event, FLetterbox::Fit(960, 600)); }
+
+    UWorld* World = nullptr;
+    APlayerController* Player = nullptr;
+    std::unique_ptr<FInputRouter> Router;
+    std::vector<std::string> Log;
+    std::vector<FVector2D> Mouse;
+};
+} // namespace
+
+TEST_F(InputRouter, KeysReachThePlayerOncePerPressAndRelease)
+{
+    Send(Key(SDL_KEYDOWN, SDLK_SPACE));
+    Send(Key(SDL_KEYDOWN, SDLK_SPACE, true));
+    Send(Key(SDL_KEYUP, SDLK_SPACE));
+    Send(Key(SDL_KEYUP, SDLK_RETURN)); // released without a press: nothing
+    Send(Key(SDL_KEYDOWN, SDLK_PRINTSCREEN));
+    EXPECT_EQ(Log, (std::vector<std::string>{"+SpaceBar", "-SpaceBar"}));
+}
+
+TEST_F(InputRouter, ADisabledPlayerHearsNothingUntilEnabled)
+{
+    Player->DisableInput(nullptr);
+    Send(Key(SDL_KEYDOWN, SDLK_a));
+    Send(Key(SDL_KEYUP, SDLK_a));
+    Player->EnableInput(nullptr);
+    Send(Key(SDL_KEYDOWN, SDLK_a));
+    EXPECT_EQ(Log, (std::vector<std::string>{"+A"}));
+}
+
+TEST_F(InputRouter, MouseIsInFieldCoordinatesThroughTheLetterbox)
+{
+    // A 960 x 600 window: scale 0.5, bars of 30 above and below.
+    SDL_Event Motion{};
+    Motion.type = SDL_MOUSEMOTION;
+    Motion.motion.x = 480;
+    Motion.motion.y = 30;
+    Send(Motion);
+    SDL_Event Button{};
+    Button.type = SDL_MOUSEBUTTONDOWN;
+    Button.button.button = SDL_BUTTON_LEFT;
+    Button.button.x = 960;
+    Button.button.y = 570;
+    Send(Button);
+    Button.type = SDL_MOUSEBUTTONUP;
+    Send(Button);
+    ASSERT_EQ(Mouse.size(), 3u);
+    EXPECT_EQ(Mouse[0], FVector2D(960, 0));
+    EXPECT_EQ(Mouse[1], FVector2D(1920, 1080));
+    EXPECT_EQ(Log, (std::vector<std::string>{"+LeftMouseButton", "-LeftMouseButton"}));
+}
+
+TEST_F(InputRouter, GamepadAxesAreNormalisedAndTriggersAlsoPress)
+{
+    Send(Axis(SDL_CONTROLLER_AXIS_LEFTX, 32767));
+    Send(Axis(SDL_CONTROLLER_AXIS_LEFTX, 32767)); // unchanged: not repeated
+    Send(Axis(SDL_CONTROLLER_AXIS_LEFTY, -32768));
+    Send(Axis(SDL_CONTROLLER_AXIS_LEFTX, 1000)); // inside the dead zone
+    Send(Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767));
+    Send(Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0));
+    EXPECT_EQ(Log, (std::vector<std::string>{"Gamepad_LeftX=1.000000", "Gamepad_LeftY=1.000000",
+                                             "Gamepad_LeftX=0.000000", "Gamepad_LeftTriggerAxis=1.000000",
+                                             "+Gamepad_LeftTrigger", "Gamepad_LeftTriggerAxis=0.000000",
+                                             "-Gamepad_LeftTrigger"}));
+
+    // Unplugging lets go of what the controller held.
+    Log.clear();
+    Send(Axis(SDL_CONTROLLER_AXIS_LEFTX, -32768));
+    SDL_Event Removed{};
+    Removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    Removed.cdevice.which = 3;
+    Send(Removed);
+    EXPECT_EQ(Log, (std::vector<std::string>{"Gamepad_LeftX=-1.000000", "Gamepad_LeftX=0.000000",
+                                             "Gamepad_LeftY=0.000000"}));
+}
+
+TEST_F(InputRouter, TheFocusedTextBoxTakesTypingBeforeThePlayer)
+{
+    FString Committed;
+    const TSharedRef<SEditableTextBox> Box =
+        SNew(SEditableTextBox)
+            .OnTextCommitted([&Committed](const FText& Text, ETextCommit::Type)
+                             { Committed = Text.ToString(); });
+    ASSERT_TRUE(FSlateApplication::Get().SetKeyboardFocus(Box));
+
+    Send(Key(SDL_KEYDOWN, SDLK_a));
+    SDL_Event Typed{};
+    Typed.type = SDL_TEXTINPUT;
+    SDL_strlcpy(Typed.text.text, "A\xc3\xa9", sizeof(Typed.text.text));
+    Send(Typed);
+    Send(Key(SDL_KEYUP, SDLK_a));
+    Send(Key(SDL_KEYDOWN, SDLK_BACKSPACE));
+    Send(Key(SDL_KEYDOWN, SDLK_BACKSPACE, true));
+    Send(Typed);
+    Send(Key(SDL_KEYDOWN, SDLK_RETURN));
+    EXPECT_EQ(Committed, FString(TEXT("A\u00e9")));
+    // Once Enter committed and dropped the focus, keys go to the player again.
+    Send(Key(SDL_KEYUP, SDLK_RETURN));
+    Send(Key(SDL_KEYDOWN, SDLK_SPACE));
+    EXPECT_EQ(Log, (std::vector<std::string>{"+SpaceBar"}));
+}

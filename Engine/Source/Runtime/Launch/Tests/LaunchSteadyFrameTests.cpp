@@ -1,0 +1,138 @@
+#include "LaunchProgram.h"
+#include "LaunchTestView.h"
+#include "SDLTextCache.h"
+#include "SlateSDLRenderer.h"
+#include "SoftwareCanvas.h"
+
+#include "DrawElements.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <new>
+
+// Counts heap allocations while a test asks for it. Replaces the global operators (the throwing and the
+// nothrow forms, which the standard library's temporary buffers use) for this test binary.
+namespace
+{
+std::atomic<bool> bCountAllocations{false};
+std::atomic<int32> AllocationCount{0};
+
+void* CountedAllocate(const std::size_t Size)
+{
+    if (bCountAllocations.load())
+    {
+        ++AllocationCount;
+    }
+    if (void* Memory = std::malloc(Size ? Size : 1))
+    {
+        return Memory;
+    }
+    throw std::bad_alloc();
+}
+} // namespace
+
+void* operator new(const std::size_t Size)
+{
+    return CountedAllocate(Size);
+}
+void* operator new[](const std::size_t Size)
+{
+    return CountedAllocate(Size);
+}
+void* operator new(const std::size_t Size, const std::nothrow_t&) noexcept
+{
+    if (bCountAllocations.load())
+    {
+        ++AllocationCount;
+    }
+    return std::malloc(Size ? Size : 1);
+}
+void* operator new[](const std::size_t Size, const std::nothrow_t& NoThrow) noexcept
+{
+    return operator new(Size, NoThrow);
+}
+void operator delete(void* Memory, const std::nothrow_t&) noexcept
+{
+    std::free(Memory);
+}
+void operator delete[](void* Memory, const std::nothrow_t&) noexcept
+{
+    std::free(Memory);
+}
+void operator delete(void* Memory) noexcept
+{
+    std::free(Memory);
+}
+void operator delete[](void* Memory) noexcept
+{
+    std::free(Memory);
+}
+void operator delete(void* Memory, std::size_t) noexcept
+{
+    std::free(Memory);
+}
+void operator delete[](void* Memory, std::size_t) noexcept
+{
+    std::free(Memory);
+}
+
+TEST(LaunchSteadyFrames, TheLoopAllocatesNothingOnceTheFramesRepeat)
+{
+    const FScopedLaunchTestStartup Startup;
+    // Counts from the start of the 10th tick to the start of the 30th: twenty whole frames of events, ticks,
+    // prepass and paint.
+    ULaunchTestView::TickHook = [](const int32 TicksBefore)
+    {
+        if (TicksBefore == 10)
+        {
+            AllocationCount = 0;
+        }
+        bCountAllocations = TicksBefore >= 10 && TicksBefore < 30;
+    };
+    std::string Arg0 = "Voidmere", Arg1 = "--headless", Arg2 = "--frames", Arg3 = "31";
+    char* Argv[] = {Arg0.data(), Arg1.data(), Arg2.data(), Arg3.data(), nullptr};
+    ASSERT_EQ(RunProgram(4, Argv), 0);
+    bCountAllocations = false;
+    EXPECT_EQ(AllocationCount.load(), 0);
+}
+
+TEST(LaunchSteadyFrames, DrawingTheSameElementsAgainAllocatesNothing)
+{
+    FSDLTextCache TextCache;
+    std::string Error;
+    ASSERT_TRUE(TextCache.Initialize(Error)) << Error;
+    FSoftwareCanvas Canvas(480, 270);
+    FSlateSDLRenderer Renderer(Canvas.Renderer, TextCache);
+    FSlateWindowElementList Elements;
+    FSlateBrush Brush;
+    const FGeometry Root = FGeometry::MakeRoot(FVector2D(1920, 1080));
+    const TArray<FVector2D> Points = {FVector2D(0, 0), FVector2D(50, 20), FVector2D(100, 0)};
+    FSlateFontInfo Font;
+    const FString Text(TEXT("SCORE 1200"));
+    const auto Paint = [&]
+    {
+        Elements.Reset();
+        for (int32 Index = 0; Index < 50; ++Index)
+        {
+            FSlateDrawElement::MakeBox(Elements, Index % 3,
+                                       Root.ToPaintGeometry(FVector2D(Index * 30, 100), FVector2D(20, 20)),
+                                       &Brush);
+            FSlateDrawElement::MakeLines(
+                Elements, 1, Root.ToPaintGeometry(FVector2D(Index * 30, 300), FVector2D(1, 1)), Points);
+        }
+        FSlateDrawElement::MakeText(Elements, 4, Root.ToPaintGeometry(FVector2D(50, 50), FVector2D(1, 1)),
+                                    Text, Font);
+    };
+    Paint();
+    Renderer.Render(Elements, FLetterbox::Fit(480, 270));
+    TextCache.EndFrame();
+
+    AllocationCount = 0;
+    bCountAllocations = true;
+    Paint();
+    Renderer.Render(Elements, FLetterbox::Fit(480, 270));
+    TextCache.EndFrame();
+    bCountAllocations = false;
+    EXPECT_EQ(AllocationCount.load(), 0);
+}
