@@ -129,6 +129,11 @@ bool FDesktopBackend::PumpEvents(FInputRouter& Router)
 void FDesktopBackend::Present()
 {
     SDL_RenderPresent(Renderer);
+    // A hidden window may not wait for the display; the game goes on, without spinning a core.
+    if ((SDL_GetWindowFlags(Window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0)
+    {
+        SDL_Delay(15);
+    }
 }
 
 void FDesktopBackend::ShowMouseCursor(const bool bShow)

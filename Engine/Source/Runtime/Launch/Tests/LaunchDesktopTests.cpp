@@ -80,6 +80,68 @@ TEST(LaunchDesktop, OpensAWindowRunsAFewFramesAndQuits)
     std::filesystem::remove(Shot);
 }
 
+namespace
+{
+Uint32 GWindowFlagsAfterToggle = 0;
+Uint32 GWindowFlagsAfterSecondToggle = 0;
+
+void PushKey(const SDL_Keycode Key, const Uint16 Modifiers)
+{
+    for (const Uint32 Type : {SDL_KEYDOWN, SDL_KEYUP})
+    {
+        SDL_Event Event{};
+        Event.type = Type;
+        Event.key.windowID = 1;
+        Event.key.keysym.sym = Key;
+        Event.key.keysym.mod = Modifiers;
+        SDL_PushEvent(&Event);
+    }
+}
+
+// Drives the window from inside the run: F11, then Alt+Enter, then a close request.
+void ToggleThenClose(const int32 TicksBefore)
+{
+    SDL_Window* const Window = SDL_GetWindowFromID(1);
+    switch (TicksBefore)
+    {
+    case 2:
+        PushKey(SDLK_F11, KMOD_NONE);
+        break;
+    case 6:
+        GWindowFlagsAfterToggle = Window != nullptr ? SDL_GetWindowFlags(Window) : 0;
+        PushKey(SDLK_RETURN, KMOD_LALT);
+        break;
+    case 10:
+    {
+        GWindowFlagsAfterSecondToggle = Window != nullptr ? SDL_GetWindowFlags(Window) : ~0u;
+        SDL_Event Quit{};
+        Quit.type = SDL_QUIT;
+        SDL_PushEvent(&Quit);
+        break;
+    }
+    default:
+        break;
+    }
+}
+} // namespace
+
+TEST(LaunchDesktop, FullscreenTogglesOnF11AndAltEnterAndClosingEndsTheRun)
+{
+    if (std::getenv("LAUNCH_DESKTOP_TEST") == nullptr || std::getenv("DISPLAY") == nullptr)
+    {
+        GTEST_SKIP() << "needs an X display (the LaunchDesktopUnderXvfb test provides one)";
+    }
+    const FScopedLaunchTestStartup Startup;
+    ULaunchTestView::TickHook = ToggleThenClose;
+    ASSERT_EQ(RunArgs({"--frames", "200"}), 0);
+    EXPECT_NE(GWindowFlagsAfterToggle & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+    EXPECT_EQ(GWindowFlagsAfterSecondToggle & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+    // The close request, pushed during the 11th frame, is read at the start of the 12th, which still runs.
+    EXPECT_EQ(ULaunchTestView::Observed.Ticks, 12);
+    // The toggles are the window's: the game's Enter binding heard nothing.
+    EXPECT_EQ(ULaunchTestView::Observed.EnterPresses, 0);
+}
+
 TEST(LaunchDesktopWithoutDisplay, SaysSoAndNamesHeadless)
 {
     const FScopedLaunchTestStartup Startup;
