@@ -249,7 +249,7 @@ int32 FEngineLoop::Run()
     }
 
     const bool bFixedStep = Options.bHeadless || Options.FixedDeltaTime.has_value();
-    const double FixedStep = Options.GetHeadlessDeltaTime();
+    const double FixedStep = Options.GetFixedStep();
     double Time = 0.0;
     int64 Frame = 0;
     Uint64 LastCounter = SDL_GetPerformanceCounter();

@@ -29,7 +29,8 @@ struct FLaunchOptions
     std::string ContentDir;
     std::vector<FScreenshotRequest> Screenshots;
 
-    double GetHeadlessDeltaTime() const { return FixedDeltaTime.value_or(1.0 / 60.0); }
+    // The step of a fixed-step run: the one given, else 1/60 s.
+    double GetFixedStep() const { return FixedDeltaTime.value_or(1.0 / 60.0); }
 };
 
 // Parses the arguments after the program name. On a malformed command line returns false with a one-line

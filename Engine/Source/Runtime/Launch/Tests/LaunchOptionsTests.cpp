@@ -24,7 +24,7 @@ TEST(LaunchOptions, ReadsEveryFlag)
         << Error;
     EXPECT_TRUE(Options.bHeadless);
     EXPECT_EQ(Options.Frames, 300);
-    EXPECT_DOUBLE_EQ(Options.GetHeadlessDeltaTime(), 0.02);
+    EXPECT_DOUBLE_EQ(Options.GetFixedStep(), 0.02);
     EXPECT_EQ(Options.Seed, 4294967295u);
     EXPECT_EQ(Options.InputScriptPath, "in.txt");
     EXPECT_EQ(Options.TracePath, "t.jsonl");
@@ -46,7 +46,7 @@ TEST(LaunchOptions, DefaultsLeaveTheRunOpenEnded)
     EXPECT_FALSE(Options.Frames.has_value());
     EXPECT_FALSE(Options.Seed.has_value());
     EXPECT_FALSE(Options.FixedDeltaTime.has_value());
-    EXPECT_DOUBLE_EQ(Options.GetHeadlessDeltaTime(), 1.0 / 60.0);
+    EXPECT_DOUBLE_EQ(Options.GetFixedStep(), 1.0 / 60.0);
 }
 
 TEST(LaunchOptions, RejectsMalformedCommandLines)
