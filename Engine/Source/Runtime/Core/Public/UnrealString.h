@@ -341,12 +341,7 @@ template <typename T> FPrintfArg FPrintfArg::Make(const T& Value)
         Arg.Kind = EKind::Double;
         Arg.Double = static_cast<double>(Value);
     }
-    else if constexpr (std::is_enum_v<D>)
-    {
-        Arg.Kind = EKind::Signed;
-        Arg.Signed = static_cast<int64>(Value);
-    }
-    else if constexpr (std::is_integral_v<D> && std::is_signed_v<D>)
+    else if constexpr (std::is_enum_v<D> || (std::is_integral_v<D> && std::is_signed_v<D>))
     {
         Arg.Kind = EKind::Signed;
         Arg.Signed = static_cast<int64>(Value);
