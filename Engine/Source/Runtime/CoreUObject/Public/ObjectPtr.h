@@ -32,25 +32,16 @@ public:
         return *this;
     }
 
+    // Only == is declared: the language derives != and the reversed forms (Raw == Ptr). The raw pointer is
+    // taken as it comes (U*, not const U*) so that no conversion is needed and the member beats the built-in
+    // pointer comparison that the implicit conversion to T* also offers (otherwise the two tie).
     template <typename U> bool operator==(const TObjectPtr<U>& Other) const { return Ptr == Other.Get(); }
-    template <typename U> bool operator!=(const TObjectPtr<U>& Other) const { return Ptr != Other.Get(); }
-    template <typename U> bool operator==(const U* Other) const { return Ptr == Other; }
-    template <typename U> bool operator!=(const U* Other) const { return Ptr != Other; }
+    template <typename U> bool operator==(U* Other) const { return Ptr == Other; }
     bool operator==(std::nullptr_t) const { return Ptr == nullptr; }
-    bool operator!=(std::nullptr_t) const { return Ptr != nullptr; }
 
 private:
     T* Ptr = nullptr;
 };
-
-template <typename T, typename U> bool operator==(const U* A, const TObjectPtr<T>& B)
-{
-    return B == A;
-}
-template <typename T, typename U> bool operator!=(const U* A, const TObjectPtr<T>& B)
-{
-    return B != A;
-}
 
 template <typename T> struct std::hash<TObjectPtr<T>>
 {

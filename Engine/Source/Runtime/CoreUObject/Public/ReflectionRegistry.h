@@ -331,5 +331,7 @@ void RegisterCompiledInInfo(const TCHAR* PackageName, RegistrationType&& Registr
 //   static FCompiledInRegistrant GRegisterVoidmere([] { RegisterCompiledInInfo(...); ... });
 struct FCompiledInRegistrant
 {
+    // A registrant is a static that is never copied, so the template cannot stand in for a copy.
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload)
     template <typename FunctionType> explicit FCompiledInRegistrant(FunctionType&& Register) { Register(); }
 };

@@ -33,7 +33,7 @@ public:
 
     void OnFireTorpedo() { ++Fired; }
     void OnAimPlayerShip(const FVector2D& Direction) { LastAim = Direction; }
-    void OnEnterHighScore(FString Name) { LastName = Name; }
+    void OnEnterHighScore(FString Name) { LastName = MoveTemp(Name); }
 };
 
 static FCompiledInRegistrant GRegisterTestTypes(
