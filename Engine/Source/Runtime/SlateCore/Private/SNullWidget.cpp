@@ -18,7 +18,7 @@ public:
 
 const TSharedRef<SWidget> SNullWidget::NullWidget = []
 {
-    const TSharedRef<SWidget> Widget = MakeShared<SNullWidgetContent>();
+    TSharedRef<SWidget> Widget = MakeShared<SNullWidgetContent>();
     Widget->SetDebugInfo("SNullWidget", __FILE__, __LINE__);
     return Widget;
 }();

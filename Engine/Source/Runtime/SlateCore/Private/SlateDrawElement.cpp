@@ -40,10 +40,11 @@ void FSlateDrawElement::MakeBox(FSlateWindowElementList& ElementList, const int3
     Element.BrushMargin = InBrush->Margin;
 }
 
-void FSlateDrawElement::MakeLines(FSlateWindowElementList& ElementList, const int32 InLayer,
-                                  const FPaintGeometry& PaintGeometry, const TArray<FVector2f>& Points,
-                                  const ESlateDrawEffect InDrawEffects, const FLinearColor& InTint,
-                                  const bool bAntialias, const float Thickness)
+template <typename PointType>
+void FSlateDrawElement::AddLines(FSlateWindowElementList& ElementList, const int32 InLayer,
+                                 const FPaintGeometry& PaintGeometry, const TArray<PointType>& Points,
+                                 const ESlateDrawEffect InDrawEffects, const FLinearColor& InTint,
+                                 const bool bAntialias, const float Thickness)
 {
     if (Points.Num() < 2)
     {
@@ -51,12 +52,20 @@ void FSlateDrawElement::MakeLines(FSlateWindowElementList& ElementList, const in
     }
     FSlateDrawElement& Element = ElementList.AddUninitialized();
     Element.Begin(EElementType::ET_Line, InLayer, PaintGeometry, InDrawEffects, InTint);
-    for (const FVector2f& Point : Points)
+    for (const PointType& Point : Points)
     {
-        Element.Points.Add(Point);
+        Element.Points.Add(FVector2f(Point));
     }
     Element.Thickness = Thickness;
     Element.bAntialias = bAntialias;
+}
+
+void FSlateDrawElement::MakeLines(FSlateWindowElementList& ElementList, const int32 InLayer,
+                                  const FPaintGeometry& PaintGeometry, const TArray<FVector2f>& Points,
+                                  const ESlateDrawEffect InDrawEffects, const FLinearColor& InTint,
+                                  const bool bAntialias, const float Thickness)
+{
+    AddLines(ElementList, InLayer, PaintGeometry, Points, InDrawEffects, InTint, bAntialias, Thickness);
 }
 
 void FSlateDrawElement::MakeLines(FSlateWindowElementList& ElementList, const int32 InLayer,
@@ -64,18 +73,7 @@ void FSlateDrawElement::MakeLines(FSlateWindowElementList& ElementList, const in
                                   const ESlateDrawEffect InDrawEffects, const FLinearColor& InTint,
                                   const bool bAntialias, const float Thickness)
 {
-    if (Points.Num() < 2)
-    {
-        return;
-    }
-    FSlateDrawElement& Element = ElementList.AddUninitialized();
-    Element.Begin(EElementType::ET_Line, InLayer, PaintGeometry, InDrawEffects, InTint);
-    for (const FVector2D& Point : Points)
-    {
-        Element.Points.Add(FVector2f(Point));
-    }
-    Element.Thickness = Thickness;
-    Element.bAntialias = bAntialias;
+    AddLines(ElementList, InLayer, PaintGeometry, Points, InDrawEffects, InTint, bAntialias, Thickness);
 }
 
 void FSlateDrawElement::MakeText(FSlateWindowElementList& ElementList, const int32 InLayer,

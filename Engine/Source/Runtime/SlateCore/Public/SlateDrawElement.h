@@ -99,6 +99,14 @@ public:
 private:
     friend class FSlateWindowElementList;
 
+    // Both MakeLines forms: the points end as FVector2f in the element. Defined (and used) in the source
+    // only.
+    template <typename PointType>
+    static void AddLines(FSlateWindowElementList& ElementList, int32 InLayer,
+                         const FPaintGeometry& PaintGeometry, const TArray<PointType>& Points,
+                         ESlateDrawEffect InDrawEffects, const FLinearColor& InTint, bool bAntialias,
+                         float Thickness);
+
     void Begin(EElementType InType, int32 InLayer, const FPaintGeometry& PaintGeometry,
                ESlateDrawEffect InEffects, const FLinearColor& InTint);
 

@@ -37,8 +37,8 @@ template <typename SlotType, typename DerivedType> class TSlotArgumentsBase
 {
 public:
     TSlotArgumentsBase() : Slot(MakeShared<SlotType>()) {}
-    TSlotArgumentsBase(TSlotArgumentsBase&&) = default;
-    TSlotArgumentsBase& operator=(TSlotArgumentsBase&&) = default;
+    TSlotArgumentsBase(TSlotArgumentsBase&&) noexcept = default;
+    TSlotArgumentsBase& operator=(TSlotArgumentsBase&&) noexcept = default;
     TSlotArgumentsBase(const TSlotArgumentsBase&) = delete;
     TSlotArgumentsBase& operator=(const TSlotArgumentsBase&) = delete;
 
@@ -76,11 +76,14 @@ class TScopedSlotArguments : public SlotArgumentsType
 {
 public:
     explicit TScopedSlotArguments(PanelType& InPanel) : Panel(&InPanel) {}
-    TScopedSlotArguments(TScopedSlotArguments&& Other)
+    // Only the base part of Other is moved from; its Panel is still intact to read and clear.
+    // NOLINTBEGIN(bugprone-use-after-move)
+    TScopedSlotArguments(TScopedSlotArguments&& Other) noexcept
         : SlotArgumentsType(std::move(Other)), Panel(Other.Panel)
     {
         Other.Panel = nullptr;
     }
+    // NOLINTEND(bugprone-use-after-move)
     TScopedSlotArguments& operator=(TScopedSlotArguments&&) = delete;
     ~TScopedSlotArguments()
     {
