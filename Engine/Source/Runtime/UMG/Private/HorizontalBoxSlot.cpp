@@ -1,5 +1,6 @@
 #include "HorizontalBoxSlot.h"
 
+#include "BoxSlotSettings.h"
 #include "Widget.h"
 
 void UHorizontalBoxSlot::SetPadding(const FMargin& InPadding)
@@ -34,20 +35,7 @@ void UHorizontalBoxSlot::BuildSlot(const TSharedRef<SHorizontalBox>& Box)
 
 void UHorizontalBoxSlot::SynchronizeProperties()
 {
-    if (const TSharedPtr<SBoxPanel::FSlot> Pinned = SlateSlot.Pin())
-    {
-        Pinned->SetPadding(Padding);
-        if (Size.SizeRule == ESlateSizeRule::Automatic)
-        {
-            Pinned->SetAutoSize();
-        }
-        else
-        {
-            Pinned->SetFillSize(Size.Value);
-        }
-        Pinned->SetHorizontalAlignment(HorizontalAlignment);
-        Pinned->SetVerticalAlignment(VerticalAlignment);
-    }
+    BoxSlotSettings::Apply(SlateSlot, Padding, Size, HorizontalAlignment, VerticalAlignment);
 }
 
 void UHorizontalBoxSlot::ReleaseSlateResources(const bool bReleaseChildren)

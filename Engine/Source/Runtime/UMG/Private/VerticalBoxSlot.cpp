@@ -1,5 +1,6 @@
 #include "VerticalBoxSlot.h"
 
+#include "BoxSlotSettings.h"
 #include "Widget.h"
 
 void UVerticalBoxSlot::SetPadding(const FMargin& InPadding)
@@ -34,20 +35,7 @@ void UVerticalBoxSlot::BuildSlot(const TSharedRef<SVerticalBox>& Box)
 
 void UVerticalBoxSlot::SynchronizeProperties()
 {
-    if (const TSharedPtr<SBoxPanel::FSlot> Pinned = SlateSlot.Pin())
-    {
-        Pinned->SetPadding(Padding);
-        if (Size.SizeRule == ESlateSizeRule::Automatic)
-        {
-            Pinned->SetAutoSize();
-        }
-        else
-        {
-            Pinned->SetFillSize(Size.Value);
-        }
-        Pinned->SetHorizontalAlignment(HorizontalAlignment);
-        Pinned->SetVerticalAlignment(VerticalAlignment);
-    }
+    BoxSlotSettings::Apply(SlateSlot, Padding, Size, HorizontalAlignment, VerticalAlignment);
 }
 
 void UVerticalBoxSlot::ReleaseSlateResources(const bool bReleaseChildren)
