@@ -9,15 +9,15 @@ namespace
 {
 TSharedRef<SVantirParticles> MakeBurst(const int32 NumParticles, const float FinalOpacity = 1.0f)
 {
-    const TSharedRef<SVantirParticles> Burst = SNew(SVantirParticles)
-                                                   .MinParticleSize(3.0f)
-                                                   .MaxParticleSize(6.0f)
-                                                   .MinParticleVelocity(30.0f)
-                                                   .MaxParticleVelocity(160.0f)
-                                                   .MinParticleLifetime(0.5f)
-                                                   .MaxParticleLifetime(3.0f)
-                                                   .FinalOpacity(FinalOpacity)
-                                                   .NumParticles(NumParticles);
+    TSharedRef<SVantirParticles> Burst = SNew(SVantirParticles)
+                                             .MinParticleSize(3.0f)
+                                             .MaxParticleSize(6.0f)
+                                             .MinParticleVelocity(30.0f)
+                                             .MaxParticleVelocity(160.0f)
+                                             .MinParticleLifetime(0.5f)
+                                             .MaxParticleLifetime(3.0f)
+                                             .FinalOpacity(FinalOpacity)
+                                             .NumParticles(NumParticles);
     FSlateBrush Brush;
     Brush.SetResourceObject(NewObject<UObject>());
     Burst->SetParticleBrush(Brush);

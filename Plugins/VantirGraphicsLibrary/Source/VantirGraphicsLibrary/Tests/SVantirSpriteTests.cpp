@@ -23,7 +23,7 @@ FVantirSpriteAtlas MakeAtlas(const int32 CelsAcross, const int32 CelsDown, const
 
 TSharedRef<SVantirSprite> MakeSprite(const FVantirSpriteAtlas& Atlas)
 {
-    const TSharedRef<SVantirSprite> Sprite = SNew(SVantirSprite).Size(FVector2D(40, 20));
+    TSharedRef<SVantirSprite> Sprite = SNew(SVantirSprite).Size(FVector2D(40, 20));
     Sprite->SetAtlas(Atlas);
     return Sprite;
 }

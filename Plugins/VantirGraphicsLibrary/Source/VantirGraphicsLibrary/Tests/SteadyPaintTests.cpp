@@ -1,0 +1,114 @@
+#include "PaintTestUtils.h"
+#include "SVantirLineParticles.h"
+#include "SVantirParticles.h"
+#include "SVantirPolyShield.h"
+#include "UObjectGlobals.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <new>
+
+// Counts heap allocations while a test asks for it. Replaces the global operators for this test binary.
+namespace
+{
+std::atomic<bool> bCountAllocations{false};
+std::atomic<int32> AllocationCount{0};
+
+void* CountedAllocate(const std::size_t Size)
+{
+    if (bCountAllocations.load())
+    {
+        ++AllocationCount;
+    }
+    if (void* Memory = std::malloc(Size ? Size : 1))
+    {
+        return Memory;
+    }
+    throw std::bad_alloc();
+}
+} // namespace
+
+void* operator new(const std::size_t Size)
+{
+    return CountedAllocate(Size);
+}
+void* operator new[](const std::size_t Size)
+{
+    return CountedAllocate(Size);
+}
+void operator delete(void* Memory) noexcept
+{
+    std::free(Memory);
+}
+void operator delete[](void* Memory) noexcept
+{
+    std::free(Memory);
+}
+void operator delete(void* Memory, std::size_t) noexcept
+{
+    std::free(Memory);
+}
+void operator delete[](void* Memory, std::size_t) noexcept
+{
+    std::free(Memory);
+}
+
+// The play widgets are updated and repainted every frame: once their element slots exist, a frame must not
+// touch the heap.
+TEST(SteadyPaint, UpdatingAndRepaintingThePlayWidgetsAllocatesNothing)
+{
+    const TSharedRef<SVantirParticles> Burst =
+        SNew(SVantirParticles).NumParticles(12).MaxParticleLifetime(5.0f);
+    FSlateBrush Brush;
+    Brush.SetResourceObject(NewObject<UObject>());
+    Burst->SetParticleBrush(Brush);
+
+    const TSharedRef<SVantirLineParticles> Debris = SNew(SVantirLineParticles).MaxParticleLifetime(5.0f);
+    TArray<FVantirLineParticle> Records;
+    Records.SetNum(6);
+    for (int32 Index = 0; Index < Records.Num(); ++Index)
+    {
+        Records[Index].P = FVector2D(Index * 3.0 + 1.0, 2.0);
+        Records[Index].Length = 8.0f;
+        Records[Index].Spin = 90.0f;
+    }
+    Debris->SetParticles(Records);
+
+    const TSharedRef<SVantirPolyShield> Shield = SNew(SVantirPolyShield).NumSides(8).SpinSpeed(45.0f);
+    Shield->SetSideHealth(2, 0.5f);
+
+    FSlateWindowElementList BurstList, DebrisList, ShieldList;
+    const auto Frame = [&]
+    {
+        Burst->Update(1.0f / 60.0f);
+        Debris->Update(1.0f / 60.0f);
+        Shield->Update(1.0f / 60.0f);
+        for (SWidget* const Widget :
+             {static_cast<SWidget*>(&Burst.Get()), static_cast<SWidget*>(&Debris.Get()),
+              static_cast<SWidget*>(&Shield.Get())})
+        {
+            Widget->SlatePrepass(1.0f);
+        }
+        PaintWidget(*Burst, BurstList, FVector2D(200, 200));
+        PaintWidget(*Debris, DebrisList, FVector2D(200, 200));
+        PaintWidget(*Shield, ShieldList, FVector2D(100, 100));
+    };
+    Frame();
+    Frame();
+    const int32 NumElements = BurstList.Num() + DebrisList.Num() + ShieldList.Num();
+
+    AllocationCount = 0;
+    bCountAllocations = true;
+    for (int32 Index = 0; Index < 3; ++Index)
+    {
+        Frame();
+    }
+    bCountAllocations = false;
+
+    EXPECT_EQ(AllocationCount.load(), 0);
+    EXPECT_GT(BurstList.Num(), 0);
+    EXPECT_GT(DebrisList.Num(), 0);
+    EXPECT_GT(ShieldList.Num(), 0);
+    EXPECT_EQ(BurstList.Num() + DebrisList.Num() + ShieldList.Num(), NumElements);
+}
