@@ -218,4 +218,39 @@ TEST_F(FPlayViewStates, GameOverEndsInTheNameEntryWhenTheScoreQualifies)
     EXPECT_EQ(View->HighScoreEntryContent->GetVisibility(), ESlateVisibility::Visible);
     EXPECT_TRUE(View->HighScoreNameEntry->HasKeyboardFocus());
 }
+using FPlayViewBareDesign = FPlayViewTest;
+
+TEST_F(FPlayViewBareDesign, RunsEveryScreenWithoutTheWidgetsAndAssetsItLeavesOut)
+{
+    View = NewObject<UTestPlayView>();
+    View->bBareDesign = true;
+    View->SetWorld(World);
+    View->SetOwningPlayer(World->GetFirstPlayerController());
+    View->Initialize();
+    View->TakeWidget();
+    ASSERT_TRUE(View->bInitialized);
+
+    View->TickFor(1.5f);
+    View->Call(TEXT("OnStartButtonPressed"));
+    ASSERT_EQ(View->GameState, EGameState::MainMenu);
+    // Without the outro a choice is committed at once and the input stays with the player.
+    const EGameState Screens[] = {EGameState::Playing, EGameState::HighScores, EGameState::Credits,
+                                  EGameState::Help};
+    for (uint8 Item = 0; Item < 4; ++Item)
+    {
+        View->Call(TEXT("OnForwardButtonPressed"));
+        View->Call(TEXT("OnBackButtonPressed"));
+        View->MenuIndex = Item;
+        View->Call(TEXT("OnStartButtonPressed"));
+        EXPECT_EQ(View->GameState, Screens[Item]);
+        EXPECT_TRUE(IsInputEnabled());
+        View->TickFor(3.0f);
+        View->IncreasePlayerScoreBy(10000);
+        View->Call(TEXT("OnAbortButtonPressed"));
+        ASSERT_EQ(View->GameState, EGameState::MainMenu);
+    }
+    View->TransitionTo(EGameState::GameOver);
+    View->TickFor(5.5f);
+    EXPECT_EQ(View->GameState, EGameState::EnterHighScore);
+}
 } // namespace

@@ -107,6 +107,10 @@ void UTestPlayView::BuildDesign()
     UCanvasPanel* const Canvas = WidgetTree->ConstructWidget<UCanvasPanel>(
         FName(bWithRootCanvas ? TEXT("RootCanvas") : TEXT("Screen")));
     WidgetTree->RootWidget = Canvas;
+    if (bBareDesign)
+    {
+        return;
+    }
 
     AddToCanvas<UTextBlock>(Canvas, TEXT("VersionReadout"));
     AddToCanvas<UTextBlock>(Canvas, TEXT("GameTitle"));

@@ -19,6 +19,8 @@ class UTestPlayView : public UPlayViewBase
 {
 public:
     bool bWithRootCanvas = true;
+    // Only the root canvas: no other widget, no animation, no asset.
+    bool bBareDesign = false;
     float MenuOutroLength = 0.5f;
 
     // A fresh view for World's first player with its Slate widgets built, as the program shows it.
@@ -35,19 +37,12 @@ public:
     UTextBlock* MenuItem(int32 Index) const { return Cast<UTextBlock>(MenuContent->GetChildAt(Index)); }
 
     using UPlayViewBase::AdjustPlayerShipsLeft;
-    using UPlayViewBase::OnEnterHighScore;
-    using UPlayViewBase::TorpedoSound;
-    using UPlayViewBase::TitleSheet;
-    using UPlayViewBase::HighScorePulseTime;
-    using UPlayViewBase::PopulateHighScores;
-    using UPlayViewBase::SaveHighScores;
-    using UPlayViewBase::LoadHighScores;
-    using UPlayViewBase::CreateTitleAnimation;
     using UPlayViewBase::Asteroids;
     using UPlayViewBase::bHighScoreWasEntered;
     using UPlayViewBase::BigEnemyAtlas;
     using UPlayViewBase::bInitialized;
     using UPlayViewBase::CheckCollisions;
+    using UPlayViewBase::CreateTitleAnimation;
     using UPlayViewBase::CreditsContent;
     using UPlayViewBase::DefensesAtlas;
     using UPlayViewBase::DestroyPlayerShip;
@@ -70,6 +65,7 @@ public:
     using UPlayViewBase::HighlightedRow;
     using UPlayViewBase::HighScoreEntryContent;
     using UPlayViewBase::HighScoreNameEntry;
+    using UPlayViewBase::HighScorePulseTime;
     using UPlayViewBase::HighScores;
     using UPlayViewBase::HighScoresContent;
     using UPlayViewBase::HighScoresReadout;
@@ -79,6 +75,7 @@ public:
     using UPlayViewBase::InvincibilityReadout;
     using UPlayViewBase::IsSafeToSpawnPlayer;
     using UPlayViewBase::LargeRockAtlas;
+    using UPlayViewBase::LoadHighScores;
     using UPlayViewBase::MakePowerup;
     using UPlayViewBase::MenuContent;
     using UPlayViewBase::MenuIndex;
@@ -91,6 +88,7 @@ public:
     using UPlayViewBase::NumAsteroidsOverride;
     using UPlayViewBase::NumPlayerShips;
     using UPlayViewBase::NumPowerupsOverride;
+    using UPlayViewBase::OnEnterHighScore;
     using UPlayViewBase::PlayerScoreReadout;
     using UPlayViewBase::PlayerShieldReadout;
     using UPlayViewBase::PlayerShip;
@@ -98,12 +96,14 @@ public:
     using UPlayViewBase::PlayerShipBonusSound;
     using UPlayViewBase::PlayerShipDestroyedSound;
     using UPlayViewBase::PlayerShipsReadout;
+    using UPlayViewBase::PopulateHighScores;
     using UPlayViewBase::PowerupReadouts;
     using UPlayViewBase::Powerups;
     using UPlayViewBase::PressToStartFlash;
     using UPlayViewBase::ProcessTasks;
     using UPlayViewBase::RemovePowerups;
     using UPlayViewBase::RespawnDelay;
+    using UPlayViewBase::SaveHighScores;
     using UPlayViewBase::ScavengerAtlas;
     using UPlayViewBase::ScheduledTasks;
     using UPlayViewBase::Score;
@@ -119,9 +119,11 @@ public:
     using UPlayViewBase::TimeUntilNextEnemyShip;
     using UPlayViewBase::TimeUntilNextScavenger;
     using UPlayViewBase::TitleCels;
+    using UPlayViewBase::TitleSheet;
     using UPlayViewBase::TitleTimer;
     using UPlayViewBase::TorpedoAtlas;
     using UPlayViewBase::Torpedoes;
+    using UPlayViewBase::TorpedoSound;
     using UPlayViewBase::TransitionTo;
     using UPlayViewBase::UpdateMenuReadout;
     using UPlayViewBase::UpdatePlayerScoreReadout;
