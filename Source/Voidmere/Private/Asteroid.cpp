@@ -27,7 +27,8 @@ FAsteroid::~FAsteroid() = default;
 
 TSharedPtr<FAsteroid> FAsteroid::Create(UVantirSpriteWidgetAtlas* const Atlas)
 {
-    const TSharedPtr<FAsteroid> Rock = SNew(FAsteroid);
+    const TSharedPtr<FAsteroid> Rock = MakeTDecl<FAsteroid>("FAsteroid", "Source/Voidmere/Asteroid", 8) <<=
+        FAsteroid::FArguments();
     Vantir::Install(Rock, 0.5f);
     if (Atlas)
     {

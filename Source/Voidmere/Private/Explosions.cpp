@@ -55,15 +55,17 @@ TSharedPtr<FExplosion> FExplosion::Create(const FSlateBrush& Brush, const FVecto
                                           const float FinalOpacity, const int32 NumParticles,
                                           const FVector2D& Inertia)
 {
-    const TSharedPtr<FExplosion> Effect = SNew(FExplosion)
-                                              .MinParticleSize(MinParticleSize)
-                                              .MaxParticleSize(MaxParticleSize)
-                                              .MinParticleVelocity(MinParticleVelocity)
-                                              .MaxParticleVelocity(MaxParticleVelocity)
-                                              .MinParticleLifetime(MinParticleLifetime)
-                                              .MaxParticleLifetime(MaxParticleLifetime)
-                                              .FinalOpacity(FinalOpacity)
-                                              .NumParticles(NumParticles);
+    const TSharedPtr<FExplosion> Effect =
+        MakeTDecl<FExplosion>("FExplosion", "Source/Voidmere/Explosions", 20) <<=
+        FExplosion::FArguments()
+            .MinParticleSize(MinParticleSize)
+            .MaxParticleSize(MaxParticleSize)
+            .MinParticleVelocity(MinParticleVelocity)
+            .MaxParticleVelocity(MaxParticleVelocity)
+            .MinParticleLifetime(MinParticleLifetime)
+            .MaxParticleLifetime(MaxParticleLifetime)
+            .FinalOpacity(FinalOpacity)
+            .NumParticles(NumParticles);
     Vantir::Install(Effect, 0.5f);
     PlaceEffect(*Effect, Position, Inertia);
     Effect->SetParticleBrush(Brush);
@@ -76,13 +78,15 @@ FShieldExplosion::Create(const FVector2D& Position, const TArray<FVantirLinePart
                          const float MaxParticleVelocity, const float MinParticleLifetime,
                          const float MaxParticleLifetime, const float FinalOpacity, const FVector2D& Inertia)
 {
-    const TSharedPtr<FShieldExplosion> Effect = SNew(FShieldExplosion)
-                                                    .Thickness(Thickness)
-                                                    .MinParticleVelocity(MinParticleVelocity)
-                                                    .MaxParticleVelocity(MaxParticleVelocity)
-                                                    .MinParticleLifetime(MinParticleLifetime)
-                                                    .MaxParticleLifetime(MaxParticleLifetime)
-                                                    .FinalOpacity(FinalOpacity);
+    const TSharedPtr<FShieldExplosion> Effect =
+        MakeTDecl<FShieldExplosion>("FShieldExplosion", "Source/Voidmere/Explosions", 125) <<=
+        FShieldExplosion::FArguments()
+            .Thickness(Thickness)
+            .MinParticleVelocity(MinParticleVelocity)
+            .MaxParticleVelocity(MaxParticleVelocity)
+            .MinParticleLifetime(MinParticleLifetime)
+            .MaxParticleLifetime(MaxParticleLifetime)
+            .FinalOpacity(FinalOpacity);
     Vantir::Install(Effect, 0.5f);
     PlaceEffect(*Effect, Position, Inertia);
     Effect->SetParticles(Records);

@@ -54,7 +54,8 @@ FPlayerShip::~FPlayerShip() = default;
 TSharedPtr<FPlayerShip> FPlayerShip::Create(UVantirSpriteWidgetAtlas* const Atlas, const FVector2D& Size,
                                             const float RadiusFactor)
 {
-    const TSharedPtr<FPlayerShip> Ship = SNew(FPlayerShip);
+    const TSharedPtr<FPlayerShip> Ship =
+        MakeTDecl<FPlayerShip>("FPlayerShip", "Source/Voidmere/PlayerShip", 9) <<= FPlayerShip::FArguments();
     Vantir::Install(Ship, RadiusFactor);
     if (Atlas)
     {
@@ -68,8 +69,16 @@ TSharedPtr<FPlayerShip> FPlayerShip::Create(UVantirSpriteWidgetAtlas* const Atla
 void FPlayerShip::CreateDefenses(IArena& Arena)
 {
     UVantirSpriteWidgetAtlas* const Atlas = Arena.GetDefensesAtlas();
-    ShieldSprite = CreateDefenseSprite(Atlas, SNew(Vantir::SpritePlayObject2D), 0);
-    InvincibilitySprite = CreateDefenseSprite(Atlas, SNew(Vantir::SpritePlayObject2D), 1);
+    ShieldSprite = CreateDefenseSprite(
+        Atlas,
+        MakeTDecl<Vantir::SpritePlayObject2D>("Vantir::SpritePlayObject2D", "Source/Voidmere/PlayerShip",
+                                              52) <<= Vantir::SpritePlayObject2D::FArguments(),
+        0);
+    InvincibilitySprite = CreateDefenseSprite(
+        Atlas,
+        MakeTDecl<Vantir::SpritePlayObject2D>("Vantir::SpritePlayObject2D", "Source/Voidmere/PlayerShip",
+                                              65) <<= Vantir::SpritePlayObject2D::FArguments(),
+        1);
 }
 
 void FPlayerShip::ReleaseDefenses(IArena&)

@@ -5,7 +5,8 @@
 
 TSharedPtr<FTorpedo> FTorpedo::Create(UVantirSpriteWidgetAtlas* const Atlas, const float RadiusFactor)
 {
-    const TSharedPtr<FTorpedo> Torpedo = SNew(FTorpedo);
+    const TSharedPtr<FTorpedo> Torpedo = MakeTDecl<FTorpedo>("FTorpedo", "Source/Voidmere/Torpedo", 11) <<=
+        FTorpedo::FArguments();
     Vantir::Install(Torpedo, RadiusFactor);
     if (Atlas)
     {
