@@ -111,19 +111,8 @@ int32 FCString::Strncmp(const TCHAR* A, const TCHAR* B, const int32 Count)
 
 int32 FCString::Stricmp(const TCHAR* A, const TCHAR* B)
 {
-    for (;; ++A, ++B)
-    {
-        const TCHAR LA = FChar::ToLower(*A);
-        const TCHAR LB = FChar::ToLower(*B);
-        if (LA != LB)
-        {
-            return LA < LB ? -1 : 1;
-        }
-        if (LA == 0)
-        {
-            return 0;
-        }
-    }
+    // Both strings end at their terminator long before any int32 count does.
+    return Strnicmp(A, B, std::numeric_limits<int32>::max());
 }
 
 int32 FCString::Strnicmp(const TCHAR* A, const TCHAR* B, const int32 Count)

@@ -3,30 +3,38 @@
 #include "Vector2D.h"
 #include "Vector2f.h"
 
-FVector2D FVector2D::GetSafeNormal(const double Tolerance) const
-{
-    const double SquareSum = X * X + Y * Y;
-    if (SquareSum > Tolerance)
-    {
-        const double Scale = 1.0 / std::sqrt(SquareSum);
-        return FVector2D(X * Scale, Y * Scale);
-    }
-    return FVector2D(0.0, 0.0);
-}
+#include <cmath>
 
-bool FVector2D::Normalize(const double Tolerance)
+namespace
 {
-    const double SquareSum = X * X + Y * Y;
+// The one normalisation of both vector types, in the type's own precision: scaled by 1 / length when the
+// squared length is above Tolerance, else zeroed.
+template <typename RealType> bool NormalizeComponents(RealType& X, RealType& Y, const RealType Tolerance)
+{
+    const RealType SquareSum = X * X + Y * Y;
     if (SquareSum > Tolerance)
     {
-        const double Scale = 1.0 / std::sqrt(SquareSum);
+        const RealType Scale = RealType(1) / std::sqrt(SquareSum);
         X *= Scale;
         Y *= Scale;
         return true;
     }
-    X = 0.0;
-    Y = 0.0;
+    X = RealType(0);
+    Y = RealType(0);
     return false;
+}
+} // namespace
+
+FVector2D FVector2D::GetSafeNormal(const double Tolerance) const
+{
+    FVector2D Result = *this;
+    Result.Normalize(Tolerance);
+    return Result;
+}
+
+bool FVector2D::Normalize(const double Tolerance)
+{
+    return NormalizeComponents(X, Y, Tolerance);
 }
 
 FString FVector2D::ToString() const
@@ -36,28 +44,14 @@ FString FVector2D::ToString() const
 
 FVector2f FVector2f::GetSafeNormal(const float Tolerance) const
 {
-    const float SquareSum = X * X + Y * Y;
-    if (SquareSum > Tolerance)
-    {
-        const float Scale = 1.f / std::sqrt(SquareSum);
-        return FVector2f(X * Scale, Y * Scale);
-    }
-    return FVector2f(0.f, 0.f);
+    FVector2f Result = *this;
+    Result.Normalize(Tolerance);
+    return Result;
 }
 
 bool FVector2f::Normalize(const float Tolerance)
 {
-    const float SquareSum = X * X + Y * Y;
-    if (SquareSum > Tolerance)
-    {
-        const float Scale = 1.f / std::sqrt(SquareSum);
-        X *= Scale;
-        Y *= Scale;
-        return true;
-    }
-    X = 0.f;
-    Y = 0.f;
-    return false;
+    return NormalizeComponents(X, Y, Tolerance);
 }
 
 FString FVector2f::ToString() const
