@@ -104,7 +104,6 @@ FVector2D SOverlay::ComputeDesiredSize(float) const
 
 void SOverlay::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const
 {
-    const FVector2D Size = AllottedGeometry.GetLocalSize();
     for (int32 Index = 0; Index < Children.Num(); ++Index)
     {
         const FOverlaySlot& ChildSlot = Children[Index];
@@ -113,16 +112,8 @@ void SOverlay::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChi
         {
             continue;
         }
-        const FVector2D Desired = Child->GetDesiredSize();
-        const FMargin& Padding = ChildSlot.GetPadding();
-        const FAlignmentArrangeResult X =
-            AlignChild(static_cast<float>(Size.X), static_cast<float>(Desired.X), Padding.Left, Padding.Right,
-                       ChildSlot.GetHorizontalAlignment());
-        const FAlignmentArrangeResult Y =
-            AlignChild(static_cast<float>(Size.Y), static_cast<float>(Desired.Y), Padding.Top, Padding.Bottom,
-                       ChildSlot.GetVerticalAlignment());
-        ArrangedChildren.AddWidget(Child,
-                                   AllottedGeometry.MakeChild(Child.Get(), FVector2D(X.Offset, Y.Offset),
-                                                              FVector2D(X.Size, Y.Size)));
+        ArrangeAlignedChild(AllottedGeometry, Child, ChildSlot.GetPadding(),
+                            ChildSlot.GetHorizontalAlignment(), ChildSlot.GetVerticalAlignment(),
+                            ArrangedChildren);
     }
 }

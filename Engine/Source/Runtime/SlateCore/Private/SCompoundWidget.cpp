@@ -20,18 +20,9 @@ FVector2D SCompoundWidget::ComputeDesiredSize(float) const
 void SCompoundWidget::OnArrangeChildren(const FGeometry& AllottedGeometry,
                                         FArrangedChildren& ArrangedChildren) const
 {
-    const TSharedRef<SWidget>& Child = ChildSlot.GetWidget();
-    const FVector2D Size = AllottedGeometry.GetLocalSize();
-    const FVector2D Desired = Child->GetDesiredSize();
-    const FMargin& Padding = ChildSlot.GetPadding();
-    const FAlignmentArrangeResult X =
-        AlignChild(static_cast<float>(Size.X), static_cast<float>(Desired.X), Padding.Left, Padding.Right,
-                   ChildSlot.GetHorizontalAlignment());
-    const FAlignmentArrangeResult Y =
-        AlignChild(static_cast<float>(Size.Y), static_cast<float>(Desired.Y), Padding.Top, Padding.Bottom,
-                   ChildSlot.GetVerticalAlignment());
-    ArrangedChildren.AddWidget(Child, AllottedGeometry.MakeChild(Child.Get(), FVector2D(X.Offset, Y.Offset),
-                                                                 FVector2D(X.Size, Y.Size)));
+    ArrangeAlignedChild(AllottedGeometry, ChildSlot.GetWidget(), ChildSlot.GetPadding(),
+                        ChildSlot.GetHorizontalAlignment(), ChildSlot.GetVerticalAlignment(),
+                        ArrangedChildren);
 }
 
 int32 SCompoundWidget::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry,

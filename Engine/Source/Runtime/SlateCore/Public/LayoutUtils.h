@@ -3,6 +3,10 @@
 #include "CoreMinimal.h"
 #include "SlateEnums.h"
 
+class FArrangedChildren;
+class FGeometry;
+class SWidget;
+
 // Where a child lands along one axis of the space its slot gives it.
 struct FAlignmentArrangeResult
 {
@@ -16,3 +20,8 @@ FAlignmentArrangeResult AlignChild(float AllottedSize, float ChildDesiredSize, f
                                    float PaddingEnd, EHorizontalAlignment Alignment);
 FAlignmentArrangeResult AlignChild(float AllottedSize, float ChildDesiredSize, float PaddingStart,
                                    float PaddingEnd, EVerticalAlignment Alignment);
+
+// Arranges Child over the whole of AllottedGeometry's local box, inside Padding, by the two alignments.
+void ArrangeAlignedChild(const FGeometry& AllottedGeometry, const TSharedRef<SWidget>& Child,
+                         const FMargin& Padding, EHorizontalAlignment HorizontalAlignment,
+                         EVerticalAlignment VerticalAlignment, FArrangedChildren& ArrangedChildren);
