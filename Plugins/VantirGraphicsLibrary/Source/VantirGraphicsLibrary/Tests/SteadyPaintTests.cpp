@@ -2,6 +2,7 @@
 #include "SVantirLineParticles.h"
 #include "SVantirParticles.h"
 #include "SVantirPolyShield.h"
+#include "SVantirSprite.h"
 #include "UObjectGlobals.h"
 
 #include <atomic>
@@ -56,7 +57,7 @@ void operator delete[](void* Memory, std::size_t) noexcept
 
 // The play widgets are updated and repainted every frame: once their element slots exist, a frame must not
 // touch the heap.
-TEST(SteadyPaint, UpdatingAndRepaintingThePlayWidgetsAllocatesNothing)
+TEST(SteadyPaint, UpdatingAndRepaintingTheLibraryWidgetsAllocatesNothing)
 {
     const TSharedRef<SVantirParticles> Burst =
         SNew(SVantirParticles).NumParticles(12).MaxParticleLifetime(5.0f);
@@ -78,25 +79,37 @@ TEST(SteadyPaint, UpdatingAndRepaintingThePlayWidgetsAllocatesNothing)
     const TSharedRef<SVantirPolyShield> Shield = SNew(SVantirPolyShield).NumSides(8).SpinSpeed(45.0f);
     Shield->SetSideHealth(2, 0.5f);
 
-    FSlateWindowElementList BurstList, DebrisList, ShieldList;
+    FVantirSpriteAtlas Atlas;
+    Atlas.AtlasBrush.ImageSize = FVector2D(256, 128);
+    Atlas.AtlasBrush.SetResourceObject(NewObject<UObject>());
+    Atlas.CelsAcross = 4;
+    Atlas.CelsDown = 2;
+    Atlas.NumCels = 8;
+    Atlas.FrameRate = 30.0f;
+    const TSharedRef<SVantirSprite> Sprite = SNew(SVantirSprite).Size(FVector2D(40, 20));
+    Sprite->SetAtlas(Atlas);
+
+    FSlateWindowElementList BurstList, DebrisList, ShieldList, SpriteList;
     const auto Frame = [&]
     {
         Burst->Update(1.0f / 60.0f);
         Debris->Update(1.0f / 60.0f);
         Shield->Update(1.0f / 60.0f);
+        Sprite->Update(1.0f / 60.0f);
         for (SWidget* const Widget :
              {static_cast<SWidget*>(&Burst.Get()), static_cast<SWidget*>(&Debris.Get()),
-              static_cast<SWidget*>(&Shield.Get())})
+              static_cast<SWidget*>(&Shield.Get()), static_cast<SWidget*>(&Sprite.Get())})
         {
             Widget->SlatePrepass(1.0f);
         }
         PaintWidget(*Burst, BurstList, FVector2D(200, 200));
         PaintWidget(*Debris, DebrisList, FVector2D(200, 200));
         PaintWidget(*Shield, ShieldList, FVector2D(100, 100));
+        PaintWidget(*Sprite, SpriteList, FVector2D(40, 20));
     };
     Frame();
     Frame();
-    const int32 NumElements = BurstList.Num() + DebrisList.Num() + ShieldList.Num();
+    const int32 NumElements = BurstList.Num() + DebrisList.Num() + ShieldList.Num() + SpriteList.Num();
 
     AllocationCount = 0;
     bCountAllocations = true;
@@ -110,5 +123,6 @@ TEST(SteadyPaint, UpdatingAndRepaintingThePlayWidgetsAllocatesNothing)
     EXPECT_GT(BurstList.Num(), 0);
     EXPECT_GT(DebrisList.Num(), 0);
     EXPECT_GT(ShieldList.Num(), 0);
-    EXPECT_EQ(BurstList.Num() + DebrisList.Num() + ShieldList.Num(), NumElements);
+    EXPECT_GT(SpriteList.Num(), 0);
+    EXPECT_EQ(BurstList.Num() + DebrisList.Num() + ShieldList.Num() + SpriteList.Num(), NumElements);
 }
