@@ -129,16 +129,11 @@ void FEnemyBoss::Update(IArena& Arena, const float DeltaTime)
 
 void FEnemyBoss::Fire(IArena& Arena)
 {
-    if (!Arena.IsPlayerShipPresent())
-    {
-        return;
-    }
-    const TSharedPtr<FTorpedo> Torpedo = Arena.GetAvailableTorpedo();
+    const TSharedPtr<FTorpedo> Torpedo = FTorpedo::TakeForEnemyShot(Arena);
     if (!Torpedo)
     {
         return;
     }
-    Torpedo->bFiredByPlayer = false;
 
     const FPlayerShip& Ship = *Arena.GetPlayerShip();
     const FVector2D Centre = GetPosition();

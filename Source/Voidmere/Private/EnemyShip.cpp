@@ -79,16 +79,11 @@ void FEnemyShip::Update(IArena& Arena, const float DeltaTime)
 
 void FEnemyShip::Fire(IArena& Arena)
 {
-    if (!Arena.IsPlayerShipPresent())
-    {
-        return;
-    }
-    const TSharedPtr<FTorpedo> Torpedo = Arena.GetAvailableTorpedo();
+    const TSharedPtr<FTorpedo> Torpedo = FTorpedo::TakeForEnemyShot(Arena);
     if (!Torpedo)
     {
         return;
     }
-    Torpedo->bFiredByPlayer = false;
 
     // Fired from where the saucer stood before this frame's move.
     FVector2D Launch = OldPosition;

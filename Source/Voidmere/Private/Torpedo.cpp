@@ -1,5 +1,6 @@
 #include "Torpedo.h"
 
+#include "Arena.h"
 #include "PlayObject2D.h"
 #include "VantirSpriteWidgetAtlas.h"
 
@@ -15,5 +16,19 @@ TSharedPtr<FTorpedo> FTorpedo::Create(UVantirSpriteWidgetAtlas* const Atlas, con
         Torpedo->SetSize(Atlas->Atlas.GetCelPixelSize());
     }
     Torpedo->UpdateWidgetSize();
+    return Torpedo;
+}
+
+TSharedPtr<FTorpedo> FTorpedo::TakeForEnemyShot(IArena& Arena)
+{
+    if (!Arena.IsPlayerShipPresent())
+    {
+        return nullptr;
+    }
+    TSharedPtr<FTorpedo> Torpedo = Arena.GetAvailableTorpedo();
+    if (Torpedo)
+    {
+        Torpedo->bFiredByPlayer = false;
+    }
     return Torpedo;
 }
