@@ -17,25 +17,9 @@ namespace
 {
 constexpr double InvSqrt2 = 0.70710678118654752;
 
-// Places a play object as if its last move had gone from From to To.
-template <typename T> void SetPath(T& Object, const FVector2D& From, const FVector2D& To)
-{
-    Object.SetPosition(To);
-    Object.OldPosition = From;
-    Object.UnwrappedNewPosition = To;
-}
-
-class FCollisionTest : public FPlayViewTest
+class FCollisionTest : public FPlayingViewTest
 {
 protected:
-    void SetUp() override
-    {
-        FPlayViewTest::SetUp();
-        MakeView();
-        View->TransitionTo(EGameState::Playing);
-        Ship = View->PlayerShip.Get();
-        Sounds().Reset();
-    }
 
     TSharedPtr<FAsteroid> AddRock(const int32 Value, const FVector2D& Position)
     {
@@ -132,7 +116,6 @@ protected:
     const FVector2D Outward = Vantir::AngleToVector2D(30.0f);
     const FVector2D Across = Vantir::AngleToVector2D(120.0f);
 
-    FPlayerShip* Ship = nullptr;
 };
 
 TEST_F(FCollisionTest, TorpedoBreaksOnlyTheFirstRockOnItsPathAndScoresOnlyThePlayersShot)

@@ -21,9 +21,7 @@ constexpr float Step = 1.0f / 60.0f;
 // Puts a play object where it stands at the start of a frame, its last path ending there.
 template <typename T> void Place(T& Object, const FVector2D& Position)
 {
-    Object.SetPosition(Position);
-    Object.OldPosition = Position;
-    Object.UnwrappedNewPosition = Position;
+    SetPath(Object, Position, Position);
 }
 
 class FEnemyTest : public FPlayViewTest

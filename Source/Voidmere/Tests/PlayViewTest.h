@@ -8,6 +8,8 @@
 #include "UnrealMathUtility.h"
 #include "World.h"
 
+class FPlayerShip;
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,4 +57,28 @@ protected:
     std::filesystem::path SavedDir;
     UWorld* World = nullptr;
     UTestPlayView* View = nullptr;
+};
+
+// Places a play object as if its last move had gone from From to To.
+template <typename T> void SetPath(T& Object, const FVector2D& From, const FVector2D& To)
+{
+    Object.SetPosition(To);
+    Object.OldPosition = From;
+    Object.UnwrappedNewPosition = To;
+}
+
+// A game just started from the menu: the ship stands at the centre and the sound record is clean.
+class FPlayingViewTest : public FPlayViewTest
+{
+protected:
+    void SetUp() override
+    {
+        FPlayViewTest::SetUp();
+        MakeView();
+        View->TransitionTo(EGameState::Playing);
+        Ship = View->PlayerShip.Get();
+        Sounds().Reset();
+    }
+
+    FPlayerShip* Ship = nullptr;
 };

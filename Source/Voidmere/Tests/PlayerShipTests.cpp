@@ -12,17 +12,9 @@
 
 namespace
 {
-class FPlayerShipTest : public FPlayViewTest
+class FPlayerShipTest : public FPlayingViewTest
 {
 protected:
-    void SetUp() override
-    {
-        FPlayViewTest::SetUp();
-        MakeView();
-        View->TransitionTo(EGameState::Playing);
-        Ship = View->PlayerShip.Get();
-        Sounds().Reset();
-    }
 
     void Perform(const float DeltaTime, const int32 Frames = 1)
     {
@@ -43,7 +35,6 @@ protected:
         return Rock;
     }
 
-    FPlayerShip* Ship = nullptr;
 };
 
 TEST_F(FPlayerShipTest, StartsAtTheCentreAtRestWithItsDefencesHidden)

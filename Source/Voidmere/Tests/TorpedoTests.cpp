@@ -4,16 +4,9 @@
 
 namespace
 {
-class FTorpedoTest : public FPlayViewTest
+class FTorpedoTest : public FPlayingViewTest
 {
 protected:
-    void SetUp() override
-    {
-        FPlayViewTest::SetUp();
-        MakeView();
-        View->TransitionTo(EGameState::Playing);
-        Sounds().Reset();
-    }
 
     int32 NumInFlight() const
     {
