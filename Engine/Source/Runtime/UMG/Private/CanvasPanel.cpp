@@ -1,6 +1,7 @@
 #include "CanvasPanel.h"
 
 #include "CanvasPanelSlot.h"
+#include "PanelSlateChildren.h"
 
 UCanvasPanelSlot* UCanvasPanel::AddChildToCanvas(UWidget* Content)
 {
@@ -10,13 +11,7 @@ UCanvasPanelSlot* UCanvasPanel::AddChildToCanvas(UWidget* Content)
 TSharedRef<SWidget> UCanvasPanel::RebuildWidget()
 {
     MyCanvas = SNew(SConstraintCanvas);
-    for (UPanelSlot* const PanelSlot : Slots)
-    {
-        if (UCanvasPanelSlot* const CanvasSlot = Cast<UCanvasPanelSlot>(PanelSlot))
-        {
-            CanvasSlot->BuildSlot(MyCanvas.ToSharedRef());
-        }
-    }
+    PanelSlateChildren::BuildAll<UCanvasPanelSlot>(Slots, MyCanvas.ToSharedRef());
     return MyCanvas.ToSharedRef();
 }
 
@@ -33,19 +28,10 @@ UPanelSlot* UCanvasPanel::CreateSlot()
 
 void UCanvasPanel::OnSlotAdded(UPanelSlot* InSlot)
 {
-    if (MyCanvas)
-    {
-        CastChecked<UCanvasPanelSlot>(InSlot)->BuildSlot(MyCanvas.ToSharedRef());
-    }
+    PanelSlateChildren::BuildAdded<UCanvasPanelSlot>(MyCanvas, InSlot);
 }
 
 void UCanvasPanel::OnSlotRemoved(UPanelSlot* InSlot)
 {
-    if (MyCanvas && InSlot->Content)
-    {
-        if (const TSharedPtr<SWidget> Widget = InSlot->Content->GetCachedWidget())
-        {
-            MyCanvas->RemoveSlot(Widget.ToSharedRef());
-        }
-    }
+    PanelSlateChildren::Remove(MyCanvas, InSlot);
 }

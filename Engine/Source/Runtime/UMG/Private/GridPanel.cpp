@@ -1,6 +1,7 @@
 #include "GridPanel.h"
 
 #include "GridSlot.h"
+#include "PanelSlateChildren.h"
 
 UGridSlot* UGridPanel::AddChildToGrid(UWidget* Content, const int32 InRow, const int32 InColumn)
 {
@@ -16,13 +17,7 @@ UGridSlot* UGridPanel::AddChildToGrid(UWidget* Content, const int32 InRow, const
 TSharedRef<SWidget> UGridPanel::RebuildWidget()
 {
     MyGridPanel = SNew(SGridPanel);
-    for (UPanelSlot* const PanelSlot : Slots)
-    {
-        if (UGridSlot* const GridSlot = Cast<UGridSlot>(PanelSlot))
-        {
-            GridSlot->BuildSlot(MyGridPanel.ToSharedRef());
-        }
-    }
+    PanelSlateChildren::BuildAll<UGridSlot>(Slots, MyGridPanel.ToSharedRef());
     return MyGridPanel.ToSharedRef();
 }
 
@@ -39,19 +34,10 @@ UPanelSlot* UGridPanel::CreateSlot()
 
 void UGridPanel::OnSlotAdded(UPanelSlot* InSlot)
 {
-    if (MyGridPanel)
-    {
-        CastChecked<UGridSlot>(InSlot)->BuildSlot(MyGridPanel.ToSharedRef());
-    }
+    PanelSlateChildren::BuildAdded<UGridSlot>(MyGridPanel, InSlot);
 }
 
 void UGridPanel::OnSlotRemoved(UPanelSlot* InSlot)
 {
-    if (MyGridPanel && InSlot->Content)
-    {
-        if (const TSharedPtr<SWidget> Widget = InSlot->Content->GetCachedWidget())
-        {
-            MyGridPanel->RemoveSlot(Widget.ToSharedRef());
-        }
-    }
+    PanelSlateChildren::Remove(MyGridPanel, InSlot);
 }

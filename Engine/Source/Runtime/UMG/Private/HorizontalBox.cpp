@@ -1,6 +1,7 @@
 #include "HorizontalBox.h"
 
 #include "HorizontalBoxSlot.h"
+#include "PanelSlateChildren.h"
 
 UHorizontalBoxSlot* UHorizontalBox::AddChildToHorizontalBox(UWidget* Content)
 {
@@ -10,13 +11,7 @@ UHorizontalBoxSlot* UHorizontalBox::AddChildToHorizontalBox(UWidget* Content)
 TSharedRef<SWidget> UHorizontalBox::RebuildWidget()
 {
     MyHorizontalBox = SNew(SHorizontalBox);
-    for (UPanelSlot* const PanelSlot : Slots)
-    {
-        if (UHorizontalBoxSlot* const BoxSlot = Cast<UHorizontalBoxSlot>(PanelSlot))
-        {
-            BoxSlot->BuildSlot(MyHorizontalBox.ToSharedRef());
-        }
-    }
+    PanelSlateChildren::BuildAll<UHorizontalBoxSlot>(Slots, MyHorizontalBox.ToSharedRef());
     return MyHorizontalBox.ToSharedRef();
 }
 
@@ -33,19 +28,10 @@ UPanelSlot* UHorizontalBox::CreateSlot()
 
 void UHorizontalBox::OnSlotAdded(UPanelSlot* InSlot)
 {
-    if (MyHorizontalBox)
-    {
-        CastChecked<UHorizontalBoxSlot>(InSlot)->BuildSlot(MyHorizontalBox.ToSharedRef());
-    }
+    PanelSlateChildren::BuildAdded<UHorizontalBoxSlot>(MyHorizontalBox, InSlot);
 }
 
 void UHorizontalBox::OnSlotRemoved(UPanelSlot* InSlot)
 {
-    if (MyHorizontalBox && InSlot->Content)
-    {
-        if (const TSharedPtr<SWidget> Widget = InSlot->Content->GetCachedWidget())
-        {
-            MyHorizontalBox->RemoveSlot(Widget.ToSharedRef());
-        }
-    }
+    PanelSlateChildren::Remove(MyHorizontalBox, InSlot);
 }

@@ -1,6 +1,7 @@
 #include "Overlay.h"
 
 #include "OverlaySlot.h"
+#include "PanelSlateChildren.h"
 
 UOverlaySlot* UOverlay::AddChildToOverlay(UWidget* Content)
 {
@@ -10,13 +11,7 @@ UOverlaySlot* UOverlay::AddChildToOverlay(UWidget* Content)
 TSharedRef<SWidget> UOverlay::RebuildWidget()
 {
     MyOverlay = SNew(SOverlay);
-    for (UPanelSlot* const PanelSlot : Slots)
-    {
-        if (UOverlaySlot* const OverlaySlot = Cast<UOverlaySlot>(PanelSlot))
-        {
-            OverlaySlot->BuildSlot(MyOverlay.ToSharedRef());
-        }
-    }
+    PanelSlateChildren::BuildAll<UOverlaySlot>(Slots, MyOverlay.ToSharedRef());
     return MyOverlay.ToSharedRef();
 }
 
@@ -33,19 +28,10 @@ UPanelSlot* UOverlay::CreateSlot()
 
 void UOverlay::OnSlotAdded(UPanelSlot* InSlot)
 {
-    if (MyOverlay)
-    {
-        CastChecked<UOverlaySlot>(InSlot)->BuildSlot(MyOverlay.ToSharedRef());
-    }
+    PanelSlateChildren::BuildAdded<UOverlaySlot>(MyOverlay, InSlot);
 }
 
 void UOverlay::OnSlotRemoved(UPanelSlot* InSlot)
 {
-    if (MyOverlay && InSlot->Content)
-    {
-        if (const TSharedPtr<SWidget> Widget = InSlot->Content->GetCachedWidget())
-        {
-            MyOverlay->RemoveSlot(Widget.ToSharedRef());
-        }
-    }
+    PanelSlateChildren::Remove(MyOverlay, InSlot);
 }

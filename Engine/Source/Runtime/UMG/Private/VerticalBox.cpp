@@ -1,5 +1,6 @@
 #include "VerticalBox.h"
 
+#include "PanelSlateChildren.h"
 #include "VerticalBoxSlot.h"
 
 UVerticalBoxSlot* UVerticalBox::AddChildToVerticalBox(UWidget* Content)
@@ -10,13 +11,7 @@ UVerticalBoxSlot* UVerticalBox::AddChildToVerticalBox(UWidget* Content)
 TSharedRef<SWidget> UVerticalBox::RebuildWidget()
 {
     MyVerticalBox = SNew(SVerticalBox);
-    for (UPanelSlot* const PanelSlot : Slots)
-    {
-        if (UVerticalBoxSlot* const BoxSlot = Cast<UVerticalBoxSlot>(PanelSlot))
-        {
-            BoxSlot->BuildSlot(MyVerticalBox.ToSharedRef());
-        }
-    }
+    PanelSlateChildren::BuildAll<UVerticalBoxSlot>(Slots, MyVerticalBox.ToSharedRef());
     return MyVerticalBox.ToSharedRef();
 }
 
@@ -33,19 +28,10 @@ UPanelSlot* UVerticalBox::CreateSlot()
 
 void UVerticalBox::OnSlotAdded(UPanelSlot* InSlot)
 {
-    if (MyVerticalBox)
-    {
-        CastChecked<UVerticalBoxSlot>(InSlot)->BuildSlot(MyVerticalBox.ToSharedRef());
-    }
+    PanelSlateChildren::BuildAdded<UVerticalBoxSlot>(MyVerticalBox, InSlot);
 }
 
 void UVerticalBox::OnSlotRemoved(UPanelSlot* InSlot)
 {
-    if (MyVerticalBox && InSlot->Content)
-    {
-        if (const TSharedPtr<SWidget> Widget = InSlot->Content->GetCachedWidget())
-        {
-            MyVerticalBox->RemoveSlot(Widget.ToSharedRef());
-        }
-    }
+    PanelSlateChildren::Remove(MyVerticalBox, InSlot);
 }
