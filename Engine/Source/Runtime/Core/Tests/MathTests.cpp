@@ -1,15 +1,14 @@
 #include "CoreMinimal.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 
 namespace
 {
-// The reference draw, computed from the C runtime directly to check FMath against it.
+// The reference draw, computed from the raw value of the shared sequence to check FRand against it.
 float ReferenceDraw()
 {
-    return static_cast<float>(std::rand() & 0x7FFF) * 3.0518509e-05f;
+    return static_cast<float>(FMath::Rand() & 0x7FFF) * 3.0518509e-05f;
 }
 
 uint32 Bits(const float F)

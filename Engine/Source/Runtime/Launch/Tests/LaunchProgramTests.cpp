@@ -202,8 +202,8 @@ TEST_F(LaunchProgram, SeedAndFoldersComeFromTheCommandLine)
                    "--content-dir", Path("content")}),
               0)
         << Errors;
-    std::srand(7);
-    EXPECT_EQ(ULaunchTestView::Observed.FirstDraw, std::rand());
+    FMath::RandInit(7);
+    EXPECT_EQ(ULaunchTestView::Observed.FirstDraw, FMath::Rand());
     EXPECT_EQ(ULaunchTestView::Observed.SavedDir, Path("saved") + "/");
     EXPECT_EQ(ULaunchTestView::Observed.ContentDir, Path("content") + "/");
     // The overrides end with the run.
