@@ -6,76 +6,9 @@
 
 #include "DrawElements.h"
 
-#include <atomic>
-#include <cstdlib>
+#include "AllocationCounter.h"
+
 #include <gtest/gtest.h>
-#include <new>
-
-// Counts heap allocations while a test asks for it. Replaces the global operators (the throwing and the
-// nothrow forms, which the standard library's temporary buffers use) for this test binary.
-namespace
-{
-std::atomic<bool> bCountAllocations{false};
-std::atomic<int32> AllocationCount{0};
-
-void* CountedAllocate(const std::size_t Size)
-{
-    if (bCountAllocations.load())
-    {
-        ++AllocationCount;
-    }
-    if (void* Memory = std::malloc(Size ? Size : 1))
-    {
-        return Memory;
-    }
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(const std::size_t Size)
-{
-    return CountedAllocate(Size);
-}
-void* operator new[](const std::size_t Size)
-{
-    return CountedAllocate(Size);
-}
-void* operator new(const std::size_t Size, const std::nothrow_t&) noexcept
-{
-    if (bCountAllocations.load())
-    {
-        ++AllocationCount;
-    }
-    return std::malloc(Size ? Size : 1);
-}
-void* operator new[](const std::size_t Size, const std::nothrow_t& NoThrow) noexcept
-{
-    return operator new(Size, NoThrow);
-}
-void operator delete(void* Memory, const std::nothrow_t&) noexcept
-{
-    std::free(Memory);
-}
-void operator delete[](void* Memory, const std::nothrow_t&) noexcept
-{
-    std::free(Memory);
-}
-void operator delete(void* Memory) noexcept
-{
-    std::free(Memory);
-}
-void operator delete[](void* Memory) noexcept
-{
-    std::free(Memory);
-}
-void operator delete(void* Memory, std::size_t) noexcept
-{
-    std::free(Memory);
-}
-void operator delete[](void* Memory, std::size_t) noexcept
-{
-    std::free(Memory);
-}
 
 TEST(LaunchSteadyFrames, TheLoopAllocatesNothingOnceTheFramesRepeat)
 {
@@ -86,15 +19,18 @@ TEST(LaunchSteadyFrames, TheLoopAllocatesNothingOnceTheFramesRepeat)
     {
         if (TicksBefore == 10)
         {
-            AllocationCount = 0;
+            FAllocationCounter::Start();
         }
-        bCountAllocations = TicksBefore >= 10 && TicksBefore < 30;
+        else if (TicksBefore == 30)
+        {
+            FAllocationCounter::Stop();
+        }
     };
     std::string Arg0 = "Voidmere", Arg1 = "--headless", Arg2 = "--frames", Arg3 = "31";
     char* Argv[] = {Arg0.data(), Arg1.data(), Arg2.data(), Arg3.data(), nullptr};
     ASSERT_EQ(RunProgram(4, Argv), 0);
-    bCountAllocations = false;
-    EXPECT_EQ(AllocationCount.load(), 0);
+    FAllocationCounter::Stop();
+    EXPECT_EQ(FAllocationCounter::Count(), 0);
 }
 
 TEST(LaunchSteadyFrames, DrawingTheSameElementsAgainAllocatesNothing)
@@ -128,11 +64,10 @@ TEST(LaunchSteadyFrames, DrawingTheSameElementsAgainAllocatesNothing)
     Renderer.Render(Elements, FLetterbox::Fit(480, 270));
     TextCache.EndFrame();
 
-    AllocationCount = 0;
-    bCountAllocations = true;
+    FAllocationCounter::Start();
     Paint();
     Renderer.Render(Elements, FLetterbox::Fit(480, 270));
     TextCache.EndFrame();
-    bCountAllocations = false;
-    EXPECT_EQ(AllocationCount.load(), 0);
+    FAllocationCounter::Stop();
+    EXPECT_EQ(FAllocationCounter::Count(), 0);
 }

@@ -1,54 +1,8 @@
 #include "SlateTestHelpers.h"
 
-#include <atomic>
-#include <cstdlib>
+#include "AllocationCounter.h"
+
 #include <gtest/gtest.h>
-#include <new>
-
-// Counts heap allocations while a test asks for it. Replaces the global operators for this test binary.
-namespace
-{
-std::atomic<bool> bCountAllocations{false};
-std::atomic<int32> AllocationCount{0};
-
-void* CountedAllocate(const std::size_t Size)
-{
-    if (bCountAllocations.load())
-    {
-        ++AllocationCount;
-    }
-    if (void* Memory = std::malloc(Size ? Size : 1))
-    {
-        return Memory;
-    }
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(const std::size_t Size)
-{
-    return CountedAllocate(Size);
-}
-void* operator new[](const std::size_t Size)
-{
-    return CountedAllocate(Size);
-}
-void operator delete(void* Memory) noexcept
-{
-    std::free(Memory);
-}
-void operator delete[](void* Memory) noexcept
-{
-    std::free(Memory);
-}
-void operator delete(void* Memory, std::size_t) noexcept
-{
-    std::free(Memory);
-}
-void operator delete[](void* Memory, std::size_t) noexcept
-{
-    std::free(Memory);
-}
 
 TEST(SteadyFrames, RepaintingAnUnchangedTreeAllocatesNothing)
 {
@@ -87,16 +41,15 @@ TEST(SteadyFrames, RepaintingAnUnchangedTreeAllocatesNothing)
     const int32 NumElements = List.Num();
     List.GetSortedElements();
 
-    AllocationCount = 0;
-    bCountAllocations = true;
+    FAllocationCounter::Start();
     for (int32 Frame = 0; Frame < 3; ++Frame)
     {
         Draw(Canvas, List);
         List.GetSortedElements();
     }
-    bCountAllocations = false;
+    FAllocationCounter::Stop();
     FSlateApplication::Get().ClearKeyboardFocus();
 
-    EXPECT_EQ(AllocationCount.load(), 0);
+    EXPECT_EQ(FAllocationCounter::Count(), 0);
     EXPECT_EQ(List.Num(), NumElements);
 }

@@ -5,55 +5,9 @@
 #include "SVantirSprite.h"
 #include "UObjectGlobals.h"
 
-#include <atomic>
-#include <cstdlib>
+#include "AllocationCounter.h"
+
 #include <gtest/gtest.h>
-#include <new>
-
-// Counts heap allocations while a test asks for it. Replaces the global operators for this test binary.
-namespace
-{
-std::atomic<bool> bCountAllocations{false};
-std::atomic<int32> AllocationCount{0};
-
-void* CountedAllocate(const std::size_t Size)
-{
-    if (bCountAllocations.load())
-    {
-        ++AllocationCount;
-    }
-    if (void* Memory = std::malloc(Size ? Size : 1))
-    {
-        return Memory;
-    }
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(const std::size_t Size)
-{
-    return CountedAllocate(Size);
-}
-void* operator new[](const std::size_t Size)
-{
-    return CountedAllocate(Size);
-}
-void operator delete(void* Memory) noexcept
-{
-    std::free(Memory);
-}
-void operator delete[](void* Memory) noexcept
-{
-    std::free(Memory);
-}
-void operator delete(void* Memory, std::size_t) noexcept
-{
-    std::free(Memory);
-}
-void operator delete[](void* Memory, std::size_t) noexcept
-{
-    std::free(Memory);
-}
 
 // The play widgets are updated and repainted every frame: once their element slots exist, a frame must not
 // touch the heap.
@@ -111,15 +65,14 @@ TEST(SteadyPaint, UpdatingAndRepaintingTheLibraryWidgetsAllocatesNothing)
     Frame();
     const int32 NumElements = BurstList.Num() + DebrisList.Num() + ShieldList.Num() + SpriteList.Num();
 
-    AllocationCount = 0;
-    bCountAllocations = true;
+    FAllocationCounter::Start();
     for (int32 Index = 0; Index < 3; ++Index)
     {
         Frame();
     }
-    bCountAllocations = false;
+    FAllocationCounter::Stop();
 
-    EXPECT_EQ(AllocationCount.load(), 0);
+    EXPECT_EQ(FAllocationCounter::Count(), 0);
     EXPECT_GT(BurstList.Num(), 0);
     EXPECT_GT(DebrisList.Num(), 0);
     EXPECT_GT(ShieldList.Num(), 0);
