@@ -54,7 +54,9 @@ void FHighScoreTable::Add(const int32 Score, const FString& Name)
     }
     Entries.Add(FHighScore{Name, Score});
     std::sort(Entries.GetData(), Entries.GetData() + Entries.Num(), ComesBefore);
-    while (Entries.Num() > MaxEntries)
+    // A negative limit keeps nothing, like 0: trimming must stop at an empty table.
+    const int32 Limit = FMath::Max(MaxEntries, 0);
+    while (Entries.Num() > Limit)
     {
         Entries.RemoveAt(Entries.Num() - 1);
     }

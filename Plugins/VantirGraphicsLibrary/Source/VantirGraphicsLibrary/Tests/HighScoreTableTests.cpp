@@ -105,5 +105,10 @@ TEST(HighScoreTable, WithoutRoomNothingEnters)
         EXPECT_FALSE(Table.CanAdd(100));
         Table.Add(100, TEXT("a"));
         EXPECT_EQ(Table.Entries.Num(), 0);
+
+        // Entries the owner put in directly: a better score still qualifies, and the trim empties the table.
+        Table.Entries.Add(Vantir::FHighScore{TEXT("old"), 50});
+        Table.Add(100, TEXT("b"));
+        EXPECT_EQ(Table.Entries.Num(), 0);
     }
 }
