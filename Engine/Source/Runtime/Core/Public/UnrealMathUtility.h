@@ -54,16 +54,34 @@ struct FMath
     static double RandRange(const double Min, const double Max) { return FRandRange(Min, Max); }
 
     // Rounding. The float forms work in single precision.
-    static int32 TruncToInt(const float F) { return static_cast<int32>(F); }
-    static int32 TruncToInt(const double F) { return static_cast<int32>(F); }
+    // A whole number in the int32 range converts exactly; beyond it the nearest limit, and NaN gives 0, so no
+    // input makes the conversion undefined.
+    static int32 SaturateToInt32(const double Whole)
+    {
+        if (!(Whole == Whole))
+        {
+            return 0;
+        }
+        if (Whole <= -2147483648.0)
+        {
+            return INT32_MIN;
+        }
+        if (Whole >= 2147483647.0)
+        {
+            return INT32_MAX;
+        }
+        return static_cast<int32>(Whole);
+    }
+    static int32 TruncToInt(const float F) { return SaturateToInt32(std::trunc(F)); }
+    static int32 TruncToInt(const double F) { return SaturateToInt32(std::trunc(F)); }
     static float TruncToFloat(const float F) { return std::trunc(F); }
     static double TruncToDouble(const double F) { return std::trunc(F); }
-    static int32 FloorToInt(const float F) { return static_cast<int32>(std::floor(F)); }
-    static int32 FloorToInt(const double F) { return static_cast<int32>(std::floor(F)); }
+    static int32 FloorToInt(const float F) { return SaturateToInt32(std::floor(F)); }
+    static int32 FloorToInt(const double F) { return SaturateToInt32(std::floor(F)); }
     static float FloorToFloat(const float F) { return std::floor(F); }
     static double FloorToDouble(const double F) { return std::floor(F); }
-    static int32 CeilToInt(const float F) { return static_cast<int32>(std::ceil(F)); }
-    static int32 CeilToInt(const double F) { return static_cast<int32>(std::ceil(F)); }
+    static int32 CeilToInt(const float F) { return SaturateToInt32(std::ceil(F)); }
+    static int32 CeilToInt(const double F) { return SaturateToInt32(std::ceil(F)); }
     static float CeilToFloat(const float F) { return std::ceil(F); }
     static double CeilToDouble(const double F) { return std::ceil(F); }
     // floor(F + 0.5f): halves round upward (-2.5 gives -2).

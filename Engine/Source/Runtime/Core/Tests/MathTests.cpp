@@ -1,6 +1,7 @@
 #include "CoreMinimal.h"
 
 #include <cstring>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace
@@ -126,4 +127,16 @@ TEST(FMathHelpers, ClampSignFmodAndVectors)
     EXPECT_EQ(FMargin(1.f, 2.f, 3.f, 4.f).GetDesiredSize(), FVector2D(4.0, 6.0));
     EXPECT_EQ(FLinearColor::White.CopyWithNewOpacity(0.5f), FLinearColor(1.f, 1.f, 1.f, 0.5f));
     EXPECT_EQ(FLinearColor(1.f, 0.5f, 0.f, 1.f) * 0.5f, FLinearColor(0.5f, 0.25f, 0.f, 0.5f));
+}
+
+TEST(FMathRounding, ConversionsToIntegersSaturateInsteadOfOverflowing)
+{
+    const float Infinity = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(FMath::RoundToInt(2.5f), 3);
+    EXPECT_EQ(FMath::RoundToInt(-2.5f), -2);
+    EXPECT_EQ(FMath::RoundToInt(Infinity), INT32_MAX);
+    EXPECT_EQ(FMath::FloorToInt(-Infinity), INT32_MIN);
+    EXPECT_EQ(FMath::TruncToInt(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(FMath::CeilToInt(1.0e12), INT32_MAX);
+    EXPECT_EQ(FMath::TruncToInt(-7.9), -7);
 }
