@@ -21,7 +21,10 @@ void FAnimSpriteCel::Init(IArena& InArena, const FSlateBrush& InBrush, const FBo
     {
         SetWidgetSize(GetActualSize());
     }
-    Brush.SetUVRegion(FBox2f(FVector2f(TextureRegion.Min), FVector2f(TextureRegion.Max)));
+    FBox2f Region(FVector2f(TextureRegion.Min), FVector2f(TextureRegion.Max));
+    // An invalid region stands for the whole sheet; the two-corner constructor alone would mark it valid.
+    Region.bIsValid = TextureRegion.bIsValid;
+    Brush.SetUVRegion(Region);
 
     for (int32 Index = 0; Index < 4; ++Index)
     {

@@ -85,5 +85,11 @@ TEST_F(FTitleAnimation, SharedCutOutsShowTheSameRegionOfTheSheet)
     const FBox2f Region = Letter(0).Brush.GetUVRegion();
     EXPECT_FLOAT_EQ(Region.Max.X, static_cast<float>(87.0 / 600.0));
     EXPECT_FLOAT_EQ(Region.Max.Y, static_cast<float>(85.0 / 200.0));
+    EXPECT_TRUE(Region.bIsValid);
+
+    // A region handed over without its validity flag keeps the whole sheet.
+    FAnimSpriteCel& Cel = Letter(0);
+    Cel.Init(*View, View->TitleSheet, FBox2D(), Cel.StartRect, Cel.EndRect, 0.0f, 0.625f);
+    EXPECT_FALSE(Cel.Brush.GetUVRegion().bIsValid);
 }
 } // namespace
