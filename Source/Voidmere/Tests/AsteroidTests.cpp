@@ -130,6 +130,30 @@ TEST_F(FAsteroidTest, SplitDrawsCelsChanceAndBothHeadingsInOrder)
     EXPECT_EQ(NextDraw, FMath::Rand());
 }
 
+TEST_F(FAsteroidTest, SplitChanceDrawOfExactlyOneSlowsTheRockLikeNineAndTen)
+{
+    // A seed whose third draw (the chance draw, after both cels) is the highest, so the chance is 11.
+    int32 Seed = 1;
+    for (;; ++Seed)
+    {
+        ASSERT_LT(Seed, 10000000);
+        FMath::RandInit(Seed);
+        FMath::Rand();
+        FMath::Rand();
+        if ((FMath::Rand() & 0x7FFF) == 0x7FFF)
+        {
+            break;
+        }
+    }
+    const FVector2D Velocity(80.0, -30.0);
+    const TSharedPtr<FAsteroid> Rock = AddRock(20, FVector2D(300.0, 300.0), Velocity);
+
+    FMath::RandInit(Seed);
+    Rock->Split(*View);
+
+    EXPECT_LE(Rock->Inertia.Size(), Velocity.Size() * (1.0 + 1e-6));
+}
+
 TEST_F(FAsteroidTest, KillOfASmallRockMovesTheLastRockIntoItsIndex)
 {
     const TSharedPtr<FAsteroid> A = AddRock(100, FVector2D(100.0, 100.0), FVector2D(0.0, 0.0));
