@@ -28,13 +28,33 @@ public:
 class FRecordingAudioDevice : public IAudioDevice
 {
 public:
-    void PlaySound2D(const FSoundPlay& Play) override { Plays.Add(Play); }
+    // A long run without a sound device keeps only the first MaxRecordedPlays plays, so the record cannot grow
+    // without bound; the later ones are counted.
+    static constexpr int32 MaxRecordedPlays = 1 << 16;
+
+    void PlaySound2D(const FSoundPlay& Play) override
+    {
+        if (Plays.Num() < MaxRecordedPlays)
+        {
+            Plays.Add(Play);
+        }
+        else
+        {
+            ++NumUnrecordedPlays;
+        }
+    }
     const TArray<FSoundPlay>& GetPlays() const { return Plays; }
+    int32 GetNumUnrecordedPlays() const { return NumUnrecordedPlays; }
     int32 CountPlaysOf(const USoundBase* Sound) const;
-    void Reset() { Plays.Reset(); }
+    void Reset()
+    {
+        Plays.Reset();
+        NumUnrecordedPlays = 0;
+    }
 
 private:
     TArray<FSoundPlay> Plays;
+    int32 NumUnrecordedPlays = 0;
 };
 
 // The current audio device: the program's recorder until another device is installed.

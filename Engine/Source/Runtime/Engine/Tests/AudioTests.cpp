@@ -40,6 +40,22 @@ TEST(AudioDeviceTest, RecorderKeepsEveryPlayAndAnotherDeviceCanBeInstalled)
     Recorder.Reset();
 }
 
+TEST(AudioDeviceTest, RecorderStopsGrowingAtItsLimitAndCountsTheRest)
+{
+    FRecordingAudioDevice Recorder;
+    USoundWave* Sound = NewObject<USoundWave>();
+    FSoundPlay Play;
+    Play.Sound = Sound;
+    for (int32 Index = 0; Index < FRecordingAudioDevice::MaxRecordedPlays + 3; ++Index)
+    {
+        Recorder.PlaySound2D(Play);
+    }
+    EXPECT_EQ(Recorder.GetPlays().Num(), FRecordingAudioDevice::MaxRecordedPlays);
+    EXPECT_EQ(Recorder.GetNumUnrecordedPlays(), 3);
+    Recorder.Reset();
+    EXPECT_EQ(Recorder.GetNumUnrecordedPlays(), 0);
+}
+
 TEST(AppTest, QuitGameRequestsTheEndOfTheLoop)
 {
     FApp::ResetQuitRequest();
