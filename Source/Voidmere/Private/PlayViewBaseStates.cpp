@@ -244,7 +244,8 @@ void UPlayViewBase::NavigateMenu(const int32 Delta)
         return;
     }
     PlaySound(MenuItemSound, 1.0f);
-    int32 NewIndex = (static_cast<int32>(MenuIndex) + Delta + 1000) % NumMenuItems;
+    // Summed in 64 bits so that no delta can overflow; the remainder is the same as the 32-bit one.
+    int64 NewIndex = (static_cast<int64>(MenuIndex) + Delta + 1000) % NumMenuItems;
     if (NewIndex < 0)
     {
         NewIndex += NumMenuItems;

@@ -98,6 +98,13 @@ TEST_F(FPlayViewStates, MenuNavigationWrapsAndClicks)
         EXPECT_EQ(Sounds().CountPlaysOf(View->MenuItemSound), ++Clicks);
     }
     EXPECT_EQ(MenuOpacities(), TArray<float>({0.5f, 1.0f, 0.5f, 0.5f, 0.5f}));
+
+    // Steps of any size wrap the same way, the largest ones included.
+    View->NavigateMenu(INT32_MAX);
+    EXPECT_EQ(View->MenuIndex, (1 + 1000 + static_cast<int64>(INT32_MAX)) % 5);
+    View->MenuIndex = 0;
+    View->NavigateMenu(INT32_MIN);
+    EXPECT_EQ(View->MenuIndex, ((1000 + static_cast<int64>(INT32_MIN)) % 5 + 5) % 5);
 }
 
 TEST_F(FPlayViewStates, TheOutroCommitsTheChoiceWithInputHeldUntilItEnds)
