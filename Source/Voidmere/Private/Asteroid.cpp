@@ -27,7 +27,7 @@ FAsteroid::~FAsteroid() = default;
 
 TSharedPtr<FAsteroid> FAsteroid::Create(UVantirSpriteWidgetAtlas* const Atlas)
 {
-    const TSharedPtr<FAsteroid> Rock = MakeTDecl<FAsteroid>("FAsteroid", "Source/Voidmere/Asteroid", 8) <<=
+    TSharedPtr<FAsteroid> Rock = MakeTDecl<FAsteroid>("FAsteroid", "Source/Voidmere/Asteroid", 8) <<=
         FAsteroid::FArguments();
     Vantir::Install(Rock, 0.5f);
     if (Atlas)
@@ -64,7 +64,7 @@ TSharedPtr<FAsteroid> FAsteroid::Split(IArena& Arena)
         SetCurrentCel(FMath::RandHelper(Atlas->Atlas.NumCels));
     }
 
-    const TSharedPtr<FAsteroid> Piece = Create(Atlas);
+    TSharedPtr<FAsteroid> Piece = Create(Atlas);
     Piece->Value = Value;
 
     // Two chances in eleven (9, 10 and the rare exact 1.0 draw that gives 11) slow this rock down.

@@ -55,8 +55,7 @@ TSharedPtr<FExplosion> FExplosion::Create(const FSlateBrush& Brush, const FVecto
                                           const float FinalOpacity, const int32 NumParticles,
                                           const FVector2D& Inertia)
 {
-    const TSharedPtr<FExplosion> Effect =
-        MakeTDecl<FExplosion>("FExplosion", "Source/Voidmere/Explosions", 20) <<=
+    TSharedPtr<FExplosion> Effect = MakeTDecl<FExplosion>("FExplosion", "Source/Voidmere/Explosions", 20) <<=
         FExplosion::FArguments()
             .MinParticleSize(MinParticleSize)
             .MaxParticleSize(MaxParticleSize)
@@ -78,7 +77,7 @@ FShieldExplosion::Create(const FVector2D& Position, const TArray<FVantirLinePart
                          const float MaxParticleVelocity, const float MinParticleLifetime,
                          const float MaxParticleLifetime, const float FinalOpacity, const FVector2D& Inertia)
 {
-    const TSharedPtr<FShieldExplosion> Effect =
+    TSharedPtr<FShieldExplosion> Effect =
         MakeTDecl<FShieldExplosion>("FShieldExplosion", "Source/Voidmere/Explosions", 125) <<=
         FShieldExplosion::FArguments()
             .Thickness(Thickness)

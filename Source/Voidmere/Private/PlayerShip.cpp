@@ -54,8 +54,8 @@ FPlayerShip::~FPlayerShip() = default;
 TSharedPtr<FPlayerShip> FPlayerShip::Create(UVantirSpriteWidgetAtlas* const Atlas, const FVector2D& Size,
                                             const float RadiusFactor)
 {
-    const TSharedPtr<FPlayerShip> Ship =
-        MakeTDecl<FPlayerShip>("FPlayerShip", "Source/Voidmere/PlayerShip", 9) <<= FPlayerShip::FArguments();
+    TSharedPtr<FPlayerShip> Ship = MakeTDecl<FPlayerShip>("FPlayerShip", "Source/Voidmere/PlayerShip", 9) <<=
+        FPlayerShip::FArguments();
     Vantir::Install(Ship, RadiusFactor);
     if (Atlas)
     {

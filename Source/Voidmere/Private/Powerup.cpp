@@ -5,7 +5,7 @@
 
 TSharedPtr<FPowerup> FPowerup::Create(UVantirSpriteWidgetAtlas* const Atlas, const FVector2D& Size)
 {
-    const TSharedPtr<FPowerup> Powerup = MakeTDecl<FPowerup>("FPowerup", "Source/Voidmere/Powerup", 11) <<=
+    TSharedPtr<FPowerup> Powerup = MakeTDecl<FPowerup>("FPowerup", "Source/Voidmere/Powerup", 11) <<=
         FPowerup::FArguments();
     Vantir::Install(Powerup, 0.5f);
     if (Atlas)

@@ -6,7 +6,7 @@
 
 TSharedPtr<FTorpedo> FTorpedo::Create(UVantirSpriteWidgetAtlas* const Atlas, const float RadiusFactor)
 {
-    const TSharedPtr<FTorpedo> Torpedo = MakeTDecl<FTorpedo>("FTorpedo", "Source/Voidmere/Torpedo", 11) <<=
+    TSharedPtr<FTorpedo> Torpedo = MakeTDecl<FTorpedo>("FTorpedo", "Source/Voidmere/Torpedo", 11) <<=
         FTorpedo::FArguments();
     Vantir::Install(Torpedo, RadiusFactor);
     if (Atlas)
