@@ -68,7 +68,7 @@ void UVoidmerePlayView::BindInput(APlayerController& Controller)
     const TWeakObjectPtr<UVoidmerePlayView> WeakView(this);
     const auto OnView = [WeakView](TFunction<void(UVoidmerePlayView&)> Action)
     {
-        return [WeakView, Action]()
+        return [WeakView, Action = MoveTemp(Action)]()
         {
             if (UVoidmerePlayView* const View = WeakView.Get())
             {
