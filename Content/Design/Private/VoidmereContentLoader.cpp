@@ -8,6 +8,18 @@ DEFINE_LOG_CATEGORY_STATIC(LogVoidmereContent, Log, All);
 
 using namespace VoidmereContent;
 
+namespace
+{
+void ReportUnreadable(const FString& Path, TArray<FString>& MissingFiles)
+{
+    UE_LOG(LogVoidmereContent, Error,
+           TEXT("content file %s is missing or unreadable: the build writes it into the content folder (set "
+                "VOIDMERE_CONTENT_DIR or --content-dir to another folder)"),
+           *Path);
+    MissingFiles.Add(Path);
+}
+} // namespace
+
 FVoidmereContentLoader::FVoidmereContentLoader(const FString& InFolder, UObject* InOuter)
     : Folder(InFolder), Outer(InOuter)
 {
@@ -25,12 +37,7 @@ UTexture2D* FVoidmereContentLoader::LoadTexture(const ESheet Sheet)
     UTexture2D* const Texture = UTexture2D::LoadFromFile(Path, Outer);
     if (!Texture)
     {
-        UE_LOG(
-            LogVoidmereContent, Error,
-            TEXT("content file %s is missing or unreadable: the build writes it into the content folder (set "
-                 "VOIDMERE_CONTENT_DIR or --content-dir to another folder)"),
-            *Path);
-        MissingFiles.Add(Path);
+        ReportUnreadable(Path, MissingFiles);
         return nullptr;
     }
     // The atlas grid is laid over the sheet's stated size: a sheet of another size would cut wrong cels.
@@ -71,12 +78,7 @@ USoundBase* FVoidmereContentLoader::LoadSound(const ESound Sound)
     USoundWave* const Wave = USoundWave::LoadFromFile(Path, Outer);
     if (!Wave)
     {
-        UE_LOG(
-            LogVoidmereContent, Error,
-            TEXT("content file %s is missing or unreadable: the build writes it into the content folder (set "
-                 "VOIDMERE_CONTENT_DIR or --content-dir to another folder)"),
-            *Path);
-        MissingFiles.Add(Path);
+        ReportUnreadable(Path, MissingFiles);
     }
     return Wave;
 }
