@@ -277,42 +277,30 @@ void UPlayViewBase::CheckCollisions()
     }
 
     // The ship rams saucers and scavengers: the enemy's points are scored, then the ship takes the hit.
-    if (IsPlayerShipPresent())
+    const auto RamEnemies = [&](const auto& Ships, void (FEnemies::*const Kill)(IArena&, int32))
     {
-        const float ShipRadius = RadiusOf(*PlayerShip);
-        for (int32 Index = Saucers.Num() - 1; Index >= 0; --Index)
+        if (!IsPlayerShipPresent())
         {
-            const FEnemyShip& Saucer = *Saucers[Index];
-            const float Radius = RadiusOf(Saucer);
-            if (Vantir::DoesLineSegmentIntersectCircle(S0, S1, Saucer.OldPosition, Radius) ||
-                AreCloserThan(Saucer.UnwrappedNewPosition, PlayerShip->UnwrappedNewPosition,
+            return;
+        }
+        const float ShipRadius = RadiusOf(*PlayerShip);
+        for (int32 Index = Ships.Num() - 1; Index >= 0; --Index)
+        {
+            const auto& Ship = *Ships[Index];
+            const float Radius = RadiusOf(Ship);
+            if (Vantir::DoesLineSegmentIntersectCircle(S0, S1, Ship.OldPosition, Radius) ||
+                AreCloserThan(Ship.UnwrappedNewPosition, PlayerShip->UnwrappedNewPosition,
                               Radius + ShipRadius))
             {
-                IncreasePlayerScoreBy(Saucer.Value);
-                Enemies.KillEnemyShip(*this, Index);
+                IncreasePlayerScoreBy(Ship.Value);
+                (Enemies.*Kill)(*this, Index);
                 DestroyPlayerShip();
-                break;
+                return;
             }
         }
-    }
-    if (IsPlayerShipPresent())
-    {
-        const float ShipRadius = RadiusOf(*PlayerShip);
-        for (int32 Index = Scavengers.Num() - 1; Index >= 0; --Index)
-        {
-            const FScavenger& Scavenger = *Scavengers[Index];
-            const float Radius = RadiusOf(Scavenger);
-            if (Vantir::DoesLineSegmentIntersectCircle(S0, S1, Scavenger.OldPosition, Radius) ||
-                AreCloserThan(Scavenger.UnwrappedNewPosition, PlayerShip->UnwrappedNewPosition,
-                              Radius + ShipRadius))
-            {
-                IncreasePlayerScoreBy(Scavenger.Value);
-                Enemies.KillScavenger(*this, Index);
-                DestroyPlayerShip();
-                break;
-            }
-        }
-    }
+    };
+    RamEnemies(Saucers, &FEnemies::KillEnemyShip);
+    RamEnemies(Scavengers, &FEnemies::KillScavenger);
 
     // The ship and minibosses: the body is destroyed and scores; a standing shield side is worn down and,
     // when the ship survives, bounces it away.
