@@ -1,5 +1,7 @@
 #include "SDLTextCache.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
 
 namespace
@@ -22,32 +24,6 @@ uint64 HashText(const std::u16string_view Text, const ETextFace Face, const int3
     Mix(static_cast<uint64>(Face) + 0x100);
     Mix(static_cast<uint64>(PixelSize) + 0x10000);
     return Hash;
-}
-
-void AppendUtf8(std::string& Out, const uint32 CodePoint)
-{
-    if (CodePoint < 0x80)
-    {
-        Out.push_back(static_cast<char>(CodePoint));
-    }
-    else if (CodePoint < 0x800)
-    {
-        Out.push_back(static_cast<char>(0xC0 | (CodePoint >> 6)));
-        Out.push_back(static_cast<char>(0x80 | (CodePoint & 0x3F)));
-    }
-    else if (CodePoint < 0x10000)
-    {
-        Out.push_back(static_cast<char>(0xE0 | (CodePoint >> 12)));
-        Out.push_back(static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F)));
-        Out.push_back(static_cast<char>(0x80 | (CodePoint & 0x3F)));
-    }
-    else
-    {
-        Out.push_back(static_cast<char>(0xF0 | (CodePoint >> 18)));
-        Out.push_back(static_cast<char>(0x80 | ((CodePoint >> 12) & 0x3F)));
-        Out.push_back(static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F)));
-        Out.push_back(static_cast<char>(0x80 | (CodePoint & 0x3F)));
-    }
 }
 
 template <typename FunctionType> void ForEachLine(const std::u16string_view Text, FunctionType&& Function)
@@ -135,22 +111,9 @@ TTF_Font* FSDLTextCache::GetFont(const ETextFace Face, int32 PixelSize)
 
 const std::string& FSDLTextCache::ToUtf8(const std::u16string_view Text)
 {
+    // The scratch string keeps its storage, so converting a cached text again allocates nothing.
     Utf8Scratch.clear();
-    for (size_t Index = 0; Index < Text.size(); ++Index)
-    {
-        uint32 CodePoint = Text[Index];
-        if (CodePoint >= 0xD800 && CodePoint < 0xDC00 && Index + 1 < Text.size() &&
-            Text[Index + 1] >= 0xDC00 && Text[Index + 1] < 0xE000)
-        {
-            CodePoint = 0x10000 + ((CodePoint - 0xD800) << 10) + (Text[Index + 1] - 0xDC00);
-            ++Index;
-        }
-        else if (CodePoint >= 0xD800 && CodePoint < 0xE000)
-        {
-            CodePoint = 0xFFFD;
-        }
-        AppendUtf8(Utf8Scratch, CodePoint);
-    }
+    VmUtf8::Encode(Text.data(), Text.size(), Utf8Scratch);
     return Utf8Scratch;
 }
 
