@@ -1,5 +1,6 @@
 #include "SVantirLineParticles.h"
 
+#include "ParticleFade.h"
 #include "SlateDrawElement.h"
 #include "VantirMath.h"
 
@@ -8,11 +9,6 @@ namespace
 // 30 / 32767 in single precision: the jitter spans -15 to 15 degrees.
 constexpr float JitterScale = 0.00091555528f;
 constexpr float JitterOffset = 15.0f;
-
-float FadeAlpha(const float LifeRemaining, const float Lifetime, const float FinalOpacity)
-{
-    return FMath::Min(1.0f, LifeRemaining / Lifetime * (1.5f - FinalOpacity) + FinalOpacity);
-}
 } // namespace
 
 SVantirLineParticles::~SVantirLineParticles() = default;
@@ -80,7 +76,7 @@ int32 SVantirLineParticles::OnPaint(const FPaintArgs& Args, const FGeometry& All
             continue;
         }
         FLinearColor Color = Particle.Color;
-        Color.A = FadeAlpha(Particle.LifeRemaining, Particle.Lifetime, FinalOpacity);
+        Color.A = Vantir::ParticleFadeAlpha(Particle.LifeRemaining, Particle.Lifetime, FinalOpacity);
         const FVector2D HalfSegment =
             Vantir::AngleToVector2D(Particle.Angle) * double(Particle.Length * 0.5f);
         LinePoints.SetNum(2);

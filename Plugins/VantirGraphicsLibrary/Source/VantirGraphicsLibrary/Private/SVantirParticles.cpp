@@ -1,16 +1,9 @@
 #include "SVantirParticles.h"
 
 #include "Object.h"
+#include "ParticleFade.h"
 #include "SlateDrawElement.h"
 #include "VantirMath.h"
-
-namespace
-{
-float FadeAlpha(const float LifeRemaining, const float Lifetime, const float FinalOpacity)
-{
-    return FMath::Min(1.0f, LifeRemaining / Lifetime * (1.5f - FinalOpacity) + FinalOpacity);
-}
-} // namespace
 
 SVantirParticles::~SVantirParticles() = default;
 
@@ -105,7 +98,8 @@ int32 SVantirParticles::OnPaint(const FPaintArgs& Args, const FGeometry& Allotte
         const float Edge = Particle.Size * Scale;
         const FPaintGeometry PaintGeometry(FVector2D(TopLeft), FVector2D(Edge, Edge), 1.0f);
 
-        const float Alpha = FadeAlpha(Particle.LifeRemaining, Particle.Lifetime, FinalOpacity);
+        const float Alpha =
+            Vantir::ParticleFadeAlpha(Particle.LifeRemaining, Particle.Lifetime, FinalOpacity);
         const FLinearColor Color(
             Tint.R * Opacity * Alpha * InheritedAlpha, Tint.G * Opacity * Alpha * InheritedAlpha,
             Tint.B * Opacity * Alpha * InheritedAlpha, Tint.A * Opacity * Alpha * InheritedAlpha);
