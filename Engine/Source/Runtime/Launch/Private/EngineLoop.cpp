@@ -28,9 +28,6 @@
 
 namespace
 {
-// A frame that took longer than this (a stall, a breakpoint) advances the game by this much only.
-constexpr double MaxDeltaTime = 0.1;
-
 int32 SeedFromClock()
 {
     const auto Ticks = std::chrono::steady_clock::now().time_since_epoch().count() ^
@@ -262,8 +259,8 @@ int32 FEngineLoop::Run()
         if (!bFixedStep)
         {
             const Uint64 Counter = SDL_GetPerformanceCounter();
-            DeltaTime =
-                Frame == 1 ? FixedStep : std::min(MaxDeltaTime, (Counter - LastCounter) / CounterFrequency);
+            DeltaTime = Frame == 1 ? FixedStep
+                                   : std::min(MaxFrameDeltaTime, (Counter - LastCounter) / CounterFrequency);
             LastCounter = Counter;
         }
         Time += DeltaTime;

@@ -179,13 +179,13 @@ TEST_F(LaunchProgram, ScriptedKeysAndTextGoToTheFocusedTextBoxFirst)
 
 TEST_F(LaunchProgram, TraceHasOneLinePerFrameWithTheReportersState)
 {
-    ASSERT_EQ(Run({"--headless", "--frames", "3", "--fixed-dt", "0.5", "--trace", Path("trace.jsonl")}), 0)
+    ASSERT_EQ(Run({"--headless", "--frames", "3", "--fixed-dt", "0.1", "--trace", Path("trace.jsonl")}), 0)
         << Errors;
     const std::vector<std::string> Lines = ReadLines(Path("trace.jsonl"));
     ASSERT_EQ(Lines.size(), 3u);
-    EXPECT_EQ(Lines[0], "{\"frame\":1,\"time\":0.500000,\"ticks\":1,\"rotation\":0.00}");
-    EXPECT_EQ(Lines[2], "{\"frame\":3,\"time\":1.500000,\"ticks\":3,\"rotation\":0.00}");
-    EXPECT_EQ(ULaunchTestView::Observed.DeltaTimes, (std::vector<float>{0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(Lines[0], "{\"frame\":1,\"time\":0.100000,\"ticks\":1,\"rotation\":0.00}");
+    EXPECT_EQ(Lines[2], "{\"frame\":3,\"time\":0.300000,\"ticks\":3,\"rotation\":0.00}");
+    EXPECT_EQ(ULaunchTestView::Observed.DeltaTimes, (std::vector<float>{0.1f, 0.1f, 0.1f}));
 }
 
 TEST_F(LaunchProgram, QuitGameEndsTheRunAfterTheFrame)
