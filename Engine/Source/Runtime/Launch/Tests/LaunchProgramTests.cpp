@@ -4,10 +4,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -258,6 +260,31 @@ TEST_F(LaunchProgram, AScreenshotAfterTheLastFrameIsAnError)
     EXPECT_EQ(Run({"--headless", "--screenshot", "5:" + Path("late.png")}), 1);
     EXPECT_NE(Errors.find("late.png"), std::string::npos) << Errors;
     EXPECT_FALSE(std::filesystem::exists(Path("late.png")));
+}
+
+TEST_F(LaunchProgram, AScreenshotThatCannotBeWrittenWholeFailsNamingTheFileAndTheReason)
+{
+    WriteFile("plain.txt", "a file, not a folder");
+    std::filesystem::create_directories(Path("folder.png"));
+    ASSERT_EQ(mkfifo(Path("nobody-reads.png").c_str(), 0600), 0);
+    const struct
+    {
+        std::string File;
+        const char* Reason;
+    } Cases[] = {
+        {"/dev/full", "No space left on device"},
+        {Path("folder.png"), "folder"},
+        {Path("plain.txt/shot.png"), "plain.txt"},
+        // A pipe without a reader must not hold the run up.
+        {Path("nobody-reads.png"), "No such device"},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(Run({"--headless", "--frames", "3", "--screenshot", "2:" + Case.File}), 1) << Case.File;
+        EXPECT_NE(Errors.find("cannot write the screenshot " + Case.File), std::string::npos) << Errors;
+        EXPECT_NE(Errors.find(Case.Reason), std::string::npos) << Errors;
+        EXPECT_EQ(std::count(Errors.begin(), Errors.end(), '\n'), 1) << Errors;
+    }
 }
 
 TEST_F(LaunchProgram, AStartupThatCannotReadContentFails)
