@@ -199,8 +199,8 @@ bool FEngineLoop::WriteTrace(const int64 Frame, const double Time, std::string& 
         const size_t First = Fields.find_first_not_of(" \t\r\n");
         Fields = First == std::string::npos ? std::string() : Fields.substr(First);
     }
-    std::fprintf(Trace, "{\"frame\":%lld,\"time\":%.6f%s%s}\n", static_cast<long long>(Frame), Time,
-                 Fields.empty() ? "" : ",", Fields.c_str());
+    std::fprintf(Trace, "{\"frame\":%lld,\"time\":%s%s%s}\n", static_cast<long long>(Frame),
+                 FGameTrace::Number(Time, 6).ToUTF8().c_str(), Fields.empty() ? "" : ",", Fields.c_str());
     if (std::ferror(Trace) != 0)
     {
         OutError = "cannot write the trace file " + Options.TracePath;
