@@ -3,6 +3,7 @@
 #include "Arena.h"
 #include "Enemies.h"
 #include "Explosions.h"
+#include "ObjectKinds.h"
 #include "PlayerShip.h"
 #include "SVantirPolyShield.h"
 #include "SVantirSprite.h"
@@ -69,7 +70,7 @@ TSharedPtr<FEnemyBoss> FEnemyBoss::Create(const UVantirSpriteWidgetAtlas* const 
             Boss->Body->SetAtlas(Atlas->Atlas);
         }
 
-        Vantir::Install(Boss, 0.5f);
+        Vantir::Install(Boss, ObjectKinds::BossKindOf(Value).RadiusFactor);
 
         Boss->NumShields = NumShields;
         bool bPositive = FMath::RandHelper(2) == 1;
@@ -241,8 +242,10 @@ void FEnemies::SpawnBoss(IArena& Arena)
     const float ChanceOfFirstKind = FMath::Max(B * B, 0.1f);
     const TSharedPtr<FEnemyBoss> Boss =
         ChanceOfFirstKind >= FMath::FRand()
-            ? FEnemyBoss::Create(Arena.GetMiniboss1Atlas(), BodySize, 1500, 1, ShieldSpinSpeed)
-            : FEnemyBoss::Create(Arena.GetMiniboss2Atlas(), BodySize, 3000, 2, ShieldSpinSpeed);
+            ? FEnemyBoss::Create(Arena.GetMiniboss1Atlas(), BodySize, ObjectKinds::Miniboss1.Points, 1,
+                                 ShieldSpinSpeed)
+            : FEnemyBoss::Create(Arena.GetMiniboss2Atlas(), BodySize, ObjectKinds::Miniboss2.Points, 2,
+                                 ShieldSpinSpeed);
 
     // On the top edge or the left edge; the edge is drawn first.
     FVector2D Entry(0.0, 0.0);
@@ -270,9 +273,9 @@ void FEnemies::KillBoss(IArena& Arena, const int32 Index)
     }
     const TSharedPtr<FEnemyBoss> Boss = Bosses[Index];
     const FVector2D Position = Boss->GetPosition();
-    Arena.GetExplosions().Spawn(Arena, Position, 3.0f, 8.0f, 30.0f, 180.0f, 0.33f, 1.5f, 0.25f, 60,
-                                Boss->Inertia);
-    Arena.PlaySound(Arena.GetExplosionSound(0), 0.5f);
+    const FObjectKind& Kind = ObjectKinds::BossKindOf(Boss->Value);
+    Arena.GetExplosions().Spawn(Arena, Position, Kind.Burst, Boss->Inertia);
+    Arena.PlaySound(Arena.GetExplosionSound(Kind.ExplosionSound), Kind.ExplosionVolume);
     // Every standing side flies apart, even when none is left (an effect without segments).
     Arena.GetShieldExplosions().SpawnFromShields(Arena, Position, Boss->Shields, Boss->GetShieldThickness(),
                                                  Boss->Inertia);
