@@ -167,7 +167,7 @@ int32 FEnemyBoss::CheckCollision(const FVector2D& P1, const FVector2D& P2, int32
     // A segment of non-zero length wholly inside the body's circle does not count.
     if (Vantir::DoesLineSegmentIntersectCircle(A, B, FVector2D(0.0, 0.0), Body->Size.X * 0.5))
     {
-        return 0;
+        return BodyHit;
     }
     // Innermost first; an open side lets the segment through to the next shield.
     for (int32 Index = 0; Index < Shields.Num(); ++Index)
@@ -178,7 +178,7 @@ int32 FEnemyBoss::CheckCollision(const FVector2D& P1, const FVector2D& P2, int32
             return Index + 1;
         }
     }
-    return -1;
+    return NoHit;
 }
 
 int32 FEnemyBoss::CheckCollisionMoving(const FVector2D& P1, const FVector2D& P2, const float Radius,
@@ -194,7 +194,7 @@ int32 FEnemyBoss::CheckCollisionMoving(const FVector2D& P1, const FVector2D& P2,
     const float BodyRadius = static_cast<float>(Body->Size.X * 0.5);
     if (Vantir::DoCirclesIntersect(Midpoint, Radius, Origin, BodyRadius))
     {
-        return 0;
+        return BodyHit;
     }
     // The side hit is the one in the direction of the midpoint, from outside the ring or inside it.
     for (int32 Index = 0; Index < Shields.Num(); ++Index)
@@ -209,7 +209,7 @@ int32 FEnemyBoss::CheckCollisionMoving(const FVector2D& P1, const FVector2D& P2,
             }
         }
     }
-    return -1;
+    return NoHit;
 }
 
 float FEnemyBoss::GetShieldSideHealth(const int32 ShieldIndex, const int32 Side) const
