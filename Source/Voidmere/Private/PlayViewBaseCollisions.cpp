@@ -144,12 +144,12 @@ void UPlayViewBase::CheckCollisions()
     CollideTorpedoes(Ship);
     LetScavengersTakePowerups();
     CollideShipWithRocks(Ship);
-    RamEnemies(Ship, Enemies.EnemyShips, &FEnemies::KillEnemyShip);
-    RamEnemies(Ship, Enemies.Scavengers, &FEnemies::KillScavenger);
+    CollideShipWithSaucers(Ship);
+    CollideShipWithScavengers(Ship);
     CollideShipWithBosses(Ship);
     LetShipCollectPowerups(Ship);
-    CollideEnemiesWithRocks(Enemies.EnemyShips, &FEnemies::KillEnemyShip);
-    CollideEnemiesWithRocks(Enemies.Scavengers, &FEnemies::KillScavenger);
+    CollideSaucersWithRocks();
+    CollideScavengersWithRocks();
     CollideBossesWithRocks();
 }
 
@@ -331,6 +331,16 @@ void UPlayViewBase::CollideShipWithRocks(const FShipPath& Ship)
     }
 }
 
+void UPlayViewBase::CollideShipWithSaucers(const FShipPath& Ship)
+{
+    RamEnemies(Ship, Enemies.EnemyShips, &FEnemies::KillEnemyShip);
+}
+
+void UPlayViewBase::CollideShipWithScavengers(const FShipPath& Ship)
+{
+    RamEnemies(Ship, Enemies.Scavengers, &FEnemies::KillScavenger);
+}
+
 template <typename TEnemy>
 void UPlayViewBase::RamEnemies(const FShipPath& Ship, const TArray<TSharedPtr<TEnemy>>& List,
                                void (FEnemies::*const Kill)(IArena&, int32))
@@ -446,6 +456,16 @@ void UPlayViewBase::GainPowerup(const uint8 Kind)
     default:
         break;
     }
+}
+
+void UPlayViewBase::CollideSaucersWithRocks()
+{
+    CollideEnemiesWithRocks(Enemies.EnemyShips, &FEnemies::KillEnemyShip);
+}
+
+void UPlayViewBase::CollideScavengersWithRocks()
+{
+    CollideEnemiesWithRocks(Enemies.Scavengers, &FEnemies::KillScavenger);
 }
 
 template <typename TEnemy>

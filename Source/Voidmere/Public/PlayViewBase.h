@@ -163,19 +163,23 @@ private:
     void CollideTorpedoes(const FShipPath& Ship);
     void LetScavengersTakePowerups();
     void CollideShipWithRocks(const FShipPath& Ship);
+    void CollideShipWithSaucers(const FShipPath& Ship);
+    void CollideShipWithScavengers(const FShipPath& Ship);
+    void CollideShipWithBosses(const FShipPath& Ship);
+    void LetShipCollectPowerups(const FShipPath& Ship);
+    void CollideSaucersWithRocks();
+    void CollideScavengersWithRocks();
+    void CollideBossesWithRocks();
+
+    // What the stages share.
     // The ship rams saucers or scavengers.
     template <typename TEnemy>
     void RamEnemies(const FShipPath& Ship, const TArray<TSharedPtr<TEnemy>>& List,
                     void (FEnemies::*Kill)(IArena&, int32));
-    void CollideShipWithBosses(const FShipPath& Ship);
-    void LetShipCollectPowerups(const FShipPath& Ship);
     // Saucers or scavengers run into rocks.
     template <typename TEnemy>
     void CollideEnemiesWithRocks(const TArray<TSharedPtr<TEnemy>>& List,
                                  void (FEnemies::*Kill)(IArena&, int32));
-    void CollideBossesWithRocks();
-
-    // Parts of the stages.
     void CollideTorpedo(FTorpedo& Torpedo, const FShipPath& Ship);
     // A player's torpedo against saucers or scavengers: the last one its step crosses is scored and killed.
     template <typename TEnemy>
