@@ -15,6 +15,7 @@
 #include "UserWidget.h"
 
 class FAnimSpriteCel;
+class FEnemyBoss;
 class FPlayerShip;
 class FPowerup;
 class FTorpedo;
@@ -164,6 +165,42 @@ private:
     void EnterPlaying();
     void ReleasePlayerShip();
     void CommitMenuChoice();
+
+    // Stages of the collision pass, in the order CheckCollisions runs them. The ship's path is taken once at
+    // the start; the stages of the ship skip a ship that is no longer present.
+    struct FShipPath;
+    FShipPath TakeShipPath() const;
+    void CollideTorpedoes(const FShipPath& Ship);
+    void LetScavengersTakePowerups();
+    void CollideShipWithRocks(const FShipPath& Ship);
+    void CollideShipWithSaucers(const FShipPath& Ship);
+    void CollideShipWithScavengers(const FShipPath& Ship);
+    void CollideShipWithBosses(const FShipPath& Ship);
+    void LetShipCollectPowerups(const FShipPath& Ship);
+    void CollideSaucersWithRocks();
+    void CollideScavengersWithRocks();
+    void CollideBossesWithRocks();
+
+    // What the stages share.
+    // The ship rams saucers or scavengers.
+    template <typename TEnemy>
+    void RamEnemies(const FShipPath& Ship, const TArray<TSharedPtr<TEnemy>>& List,
+                    void (FEnemies::*Kill)(IArena&, int32));
+    // Saucers or scavengers run into rocks.
+    template <typename TEnemy>
+    void CollideEnemiesWithRocks(const TArray<TSharedPtr<TEnemy>>& List,
+                                 void (FEnemies::*Kill)(IArena&, int32));
+    void CollideTorpedo(FTorpedo& Torpedo, const FShipPath& Ship);
+    // A player's torpedo against saucers or scavengers: the last one its step crosses is scored and killed.
+    template <typename TEnemy>
+    void ShootEnemy(FTorpedo& Torpedo, const TArray<TSharedPtr<TEnemy>>& List,
+                    void (FEnemies::*Kill)(IArena&, int32));
+    // A burst and the bonk where the shield was hit, and the side's health lowered by Damage, to no less than
+    // 0.
+    void DamageShieldSide(FEnemyBoss& Boss, int32 Shield, int32 Side, const FVector2D& HitPosition,
+                          float Damage);
+    // What the ship gains from a power-up of the kind; nothing for an unknown kind.
+    void GainPowerup(uint8 Kind);
 
 protected:
     // Assets (edit, read-write).
