@@ -184,10 +184,10 @@ TEST(FPathsTest, SavedDirDefaultOverrideAndPathPieces)
     const char* OldXdg = std::getenv("XDG_DATA_HOME");
     const std::string Saved = OldXdg ? OldXdg : "";
     setenv("XDG_DATA_HOME", "/data/home", 1);
-    EXPECT_EQ(FPaths::ProjectSavedDir(), FString(TEXT("/data/home/Voidmere/Saved/")));
+    EXPECT_EQ(FPaths::ProjectSavedDir(), FString(TEXT("/data/home/CoreTestGame/Saved/")));
     unsetenv("XDG_DATA_HOME");
     const FString Home(std::getenv("HOME") ? std::getenv("HOME") : "");
-    EXPECT_EQ(FPaths::ProjectSavedDir(), Home + TEXT("/.local/share/Voidmere/Saved/"));
+    EXPECT_EQ(FPaths::ProjectSavedDir(), Home + TEXT("/.local/share/CoreTestGame/Saved/"));
     FPaths::SetProjectSavedDirOverride(TEXT("/tmp/run"));
     EXPECT_EQ(FPaths::ProjectSavedDir(), FString(TEXT("/tmp/run/")));
     FPaths::SetProjectSavedDirOverride(FString());
