@@ -13,12 +13,10 @@ struct FColor
     uint8 A = 0;
 
     static const FColor White;
-    static const FColor Black;
     static const FColor Transparent;
     static const FColor Red;
     static const FColor Green;
     static const FColor Blue;
-    static const FColor Yellow;
 
     constexpr FColor() = default;
     constexpr FColor(const uint8 InR, const uint8 InG, const uint8 InB, const uint8 InA = 255)
@@ -34,9 +32,7 @@ struct FColor
 };
 
 inline constexpr const FColor FColor::White(255, 255, 255);
-inline constexpr const FColor FColor::Black(0, 0, 0);
 inline constexpr const FColor FColor::Transparent(0, 0, 0, 0);
 inline constexpr const FColor FColor::Red(255, 0, 0);
 inline constexpr const FColor FColor::Green(0, 255, 0);
 inline constexpr const FColor FColor::Blue(0, 0, 255);
-inline constexpr const FColor FColor::Yellow(255, 255, 0);

@@ -8,8 +8,6 @@ struct FIntPoint
     int32 X = 0;
     int32 Y = 0;
 
-    static const FIntPoint ZeroValue;
-
     constexpr FIntPoint() = default;
     constexpr FIntPoint(const int32 InX, const int32 InY) : X(InX), Y(InY) {}
     constexpr explicit FIntPoint(const int32 V) : X(V), Y(V) {}
@@ -22,5 +20,3 @@ struct FIntPoint
     constexpr bool operator!=(const FIntPoint& P) const { return !(*this == P); }
     FString ToString() const { return FString::Printf(TEXT("X=%d Y=%d"), X, Y); }
 };
-
-inline constexpr const FIntPoint FIntPoint::ZeroValue(0, 0);

@@ -13,13 +13,10 @@ struct FLinearColor
     float A = 0.f;
 
     static const FLinearColor White;
-    static const FLinearColor Gray;
-    static const FLinearColor Black;
     static const FLinearColor Transparent;
     static const FLinearColor Red;
     static const FLinearColor Green;
     static const FLinearColor Blue;
-    static const FLinearColor Yellow;
 
     constexpr FLinearColor() = default;
     constexpr FLinearColor(const float InR, const float InG, const float InB, const float InA = 1.f)
@@ -86,10 +83,7 @@ constexpr FLinearColor operator*(const float Scalar, const FLinearColor& C)
 }
 
 inline constexpr const FLinearColor FLinearColor::White(1.f, 1.f, 1.f);
-inline constexpr const FLinearColor FLinearColor::Gray(0.5f, 0.5f, 0.5f);
-inline constexpr const FLinearColor FLinearColor::Black(0.f, 0.f, 0.f);
 inline constexpr const FLinearColor FLinearColor::Transparent(0.f, 0.f, 0.f, 0.f);
 inline constexpr const FLinearColor FLinearColor::Red(1.f, 0.f, 0.f);
 inline constexpr const FLinearColor FLinearColor::Green(0.f, 1.f, 0.f);
 inline constexpr const FLinearColor FLinearColor::Blue(0.f, 0.f, 1.f);
-inline constexpr const FLinearColor FLinearColor::Yellow(1.f, 1.f, 0.f);
