@@ -124,13 +124,3 @@ bool FPaths::DirectoryExists(const FString& Path)
 {
     return IFileManager::Get().DirectoryExists(*Path);
 }
-
-bool FPaths::IsRelative(const FString& Path)
-{
-    return !Path.StartsWith(TEXT("/"));
-}
-
-void FPaths::NormalizeFilename(FString& Path)
-{
-    Path.ReplaceCharInline(u'\\', u'/');
-}

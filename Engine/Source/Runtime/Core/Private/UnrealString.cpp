@@ -274,12 +274,6 @@ bool FString::Equals(const FString& Other, const ESearchCase::Type SearchCase) c
            MatchesAt(Data, 0, Other.Data.c_str(), Other.Data.size(), SearchCase);
 }
 
-int32 FString::Compare(const FString& Other, const ESearchCase::Type SearchCase) const
-{
-    return SearchCase == ESearchCase::CaseSensitive ? FCString::Strcmp(**this, *Other)
-                                                    : FCString::Stricmp(**this, *Other);
-}
-
 FString FString::Replace(const TCHAR* From, const TCHAR* To, const ESearchCase::Type SearchCase) const
 {
     FString Result = *this;
@@ -433,16 +427,6 @@ FString FString::TrimStartAndEnd() &&
     return std::move(*this);
 }
 
-FString FString::TrimQuotes(bool* bQuotesRemoved) const
-{
-    const bool bQuoted = Len() >= 2 && Data.front() == u'"' && Data.back() == u'"';
-    if (bQuotesRemoved)
-    {
-        *bQuotesRemoved = bQuoted;
-    }
-    return bQuoted ? Mid(1, Len() - 2) : *this;
-}
-
 int32 FString::ParseIntoArray(TArray<FString>& OutArray, const TCHAR* Delimiter, const bool bCullEmpty) const
 {
     const TCHAR* Delimiters[] = {Delimiter};
@@ -537,20 +521,6 @@ FString FString::SanitizeFloat(const double Value, const int32 MinFractionalDigi
 FString FString::ChrN(const int32 Count, const TCHAR Char)
 {
     return FString(std::u16string(static_cast<size_t>(Count < 0 ? 0 : Count), Char));
-}
-
-FString FString::Join(const TArray<FString>& Items, const TCHAR* Separator)
-{
-    FString Result;
-    for (int32 I = 0; I < Items.Num(); ++I)
-    {
-        if (I > 0)
-        {
-            Result.Append(Separator);
-        }
-        Result.Append(Items[I]);
-    }
-    return Result;
 }
 
 FString FString::PrintfImpl(const TCHAR* Format, const FPrintfArg* Args, const int32 NumArgs)

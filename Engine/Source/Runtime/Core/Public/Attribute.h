@@ -43,7 +43,6 @@ public:
         bIsSet = true;
     }
     void Bind(FGetter InGetter) { Getter = std::move(InGetter); }
-    const FGetter& GetBinding() const { return Getter; }
 
 private:
     T Value{};

@@ -78,33 +78,10 @@ public:
         check(Found != nullptr);
         return *Found;
     }
-    const KeyType* FindKey(const ValueType& Value) const
-    {
-        for (const ElementType& Pair : Pairs)
-        {
-            if (Pair.Value == Value)
-            {
-                return &Pair.Key;
-            }
-        }
-        return nullptr;
-    }
     bool Contains(const KeyType& Key) const { return Find(Key) != nullptr; }
     int32 Remove(const KeyType& Key)
     {
         return Pairs.RemoveAll([&Key](const ElementType& Pair) { return Pair.Key == Key; });
-    }
-    bool RemoveAndCopyValue(const KeyType& Key, ValueType& OutValue)
-    {
-        const int32 Index =
-            Pairs.IndexOfByPredicate([&Key](const ElementType& Pair) { return Pair.Key == Key; });
-        if (Index == INDEX_NONE)
-        {
-            return false;
-        }
-        OutValue = std::move(Pairs[Index].Value);
-        Pairs.RemoveAt(Index);
-        return true;
     }
 
     ValueType& operator[](const KeyType& Key) { return FindChecked(Key); }
@@ -118,15 +95,6 @@ public:
             OutKeys.Add(Pair.Key);
         }
         return OutKeys.Num();
-    }
-    void GenerateKeyArray(TArray<KeyType>& OutKeys) const { GetKeys(OutKeys); }
-    void GenerateValueArray(TArray<ValueType>& OutValues) const
-    {
-        OutValues.Reset();
-        for (const ElementType& Pair : Pairs)
-        {
-            OutValues.Add(Pair.Value);
-        }
     }
 
     auto begin() { return Pairs.begin(); }

@@ -22,7 +22,6 @@ public:
 
     FString ToString() const;
     bool IsNone() const { return ComparisonIndex == 0; }
-    bool IsEqual(const FName& Other) const { return ComparisonIndex == Other.ComparisonIndex; }
     uint32 GetComparisonIndex() const { return ComparisonIndex; }
 
     bool operator==(const FName& Other) const { return ComparisonIndex == Other.ComparisonIndex; }
@@ -31,7 +30,6 @@ public:
     bool operator!=(EName) const { return !IsNone(); }
     // Alphabetical, ignoring case.
     bool operator<(const FName& Other) const { return Compare(Other) < 0; }
-    bool LexicalLess(const FName& Other) const { return Compare(Other) < 0; }
     int32 Compare(const FName& Other) const;
 
 private:

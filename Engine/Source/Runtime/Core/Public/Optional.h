@@ -5,17 +5,10 @@
 #include <optional>
 #include <utility>
 
-struct FNullOpt
-{
-    explicit constexpr FNullOpt(int) {}
-};
-inline constexpr FNullOpt NullOpt{0};
-
 template <typename T> class TOptional
 {
 public:
     TOptional() = default;
-    TOptional(FNullOpt) {}
     TOptional(const T& Value) : Value(Value) {}
     TOptional(T&& Value) : Value(std::move(Value)) {}
 
@@ -32,8 +25,6 @@ public:
         return *Value;
     }
     const T& Get(const T& Default) const { return IsSet() ? *Value : Default; }
-    const T* GetPtrOrNull() const { return IsSet() ? &*Value : nullptr; }
-    T* GetPtrOrNull() { return IsSet() ? &*Value : nullptr; }
     void Reset() { Value.reset(); }
     template <typename... ArgTypes> T& Emplace(ArgTypes&&... Args)
     {

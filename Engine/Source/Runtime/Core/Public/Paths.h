@@ -33,6 +33,4 @@ public:
     static FString GetExtension(const FString& Path, bool bIncludeDot = false);
     static bool FileExists(const FString& Path);
     static bool DirectoryExists(const FString& Path);
-    static bool IsRelative(const FString& Path);
-    static void NormalizeFilename(FString& Path);
 };

@@ -154,9 +154,7 @@ public:
     FString Mid(int32 Start, int32 Count = 0x7FFFFFFF) const;
     void LeftInline(const int32 Count) { *this = Left(Count); }
     void LeftChopInline(const int32 Count) { *this = LeftChop(Count); }
-    void RightInline(const int32 Count) { *this = Right(Count); }
     void RightChopInline(const int32 Count) { *this = RightChop(Count); }
-    void MidInline(const int32 Start, const int32 Count = 0x7FFFFFFF) { *this = Mid(Start, Count); }
 
     // Searching: INDEX_NONE when absent. StartPosition INDEX_NONE means the start (or the end when searching
     // backwards).
@@ -193,9 +191,8 @@ public:
                ESearchCase::Type SearchCase = ESearchCase::IgnoreCase,
                ESearchDir::Type SearchDir = ESearchDir::FromStart) const;
 
-    // Comparing. Equals and Compare default to case-sensitive code-unit comparison.
+    // Comparing. Equals defaults to case-sensitive code-unit comparison.
     bool Equals(const FString& Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
-    int32 Compare(const FString& Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
 
     // Replacing.
     FString Replace(const TCHAR* From, const TCHAR* To,
@@ -222,7 +219,6 @@ public:
     FString TrimStartAndEnd() const&;
     FString TrimStartAndEnd() &&;
     void TrimStartAndEndInline();
-    FString TrimQuotes(bool* bQuotesRemoved = nullptr) const;
 
     // Splitting. OutArray is replaced; the result is its new length.
     int32 ParseIntoArray(TArray<FString>& OutArray, const TCHAR* Delimiter, bool bCullEmpty = true) const;
@@ -252,7 +248,6 @@ public:
     static FString SanitizeFloat(double Value, int32 MinFractionalDigits = 1);
     static FString Chr(const TCHAR Char) { return FString(1, &Char); }
     static FString ChrN(int32 Count, TCHAR Char);
-    static FString Join(const TArray<FString>& Items, const TCHAR* Separator);
     static FString PrintfImpl(const TCHAR* Format, const FPrintfArg* Args, int32 NumArgs);
 
     // UTF-8 for the operating system and fonts; unpaired surrogates become U+FFFD.

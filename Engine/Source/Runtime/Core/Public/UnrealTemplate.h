@@ -10,19 +10,7 @@ template <typename T> constexpr std::remove_reference_t<T>&& MoveTemp(T&& Value)
     return static_cast<std::remove_reference_t<T>&&>(Value);
 }
 
-template <typename T> constexpr std::remove_reference_t<T>&& MoveTempIfPossible(T&& Value)
-{
-    return static_cast<std::remove_reference_t<T>&&>(Value);
-}
-
 template <typename T> constexpr T&& Forward(std::remove_reference_t<T>& Value)
 {
     return static_cast<T&&>(Value);
-}
-
-template <typename T> constexpr void Swap(T& A, T& B)
-{
-    T Temp = MoveTemp(A);
-    A = MoveTemp(B);
-    B = MoveTemp(Temp);
 }
