@@ -45,21 +45,14 @@ public:
     virtual UWorld* GetWorld() const;
 
     void MarkAsGarbage() { SetFlags(RF_MarkAsGarbage); }
-    void MarkPendingKill() { MarkAsGarbage(); }
-    void ClearGarbage() { ClearFlags(RF_MarkAsGarbage); }
     bool IsGarbage() const { return HasAnyFlags(RF_MarkAsGarbage | RF_BeginDestroyed); }
-    bool IsPendingKill() const { return IsGarbage(); }
 
-    EObjectFlags GetFlags() const { return Flags; }
     bool HasAnyFlags(const EObjectFlags Test) const { return (Flags & Test) != 0; }
     void SetFlags(const EObjectFlags Add) { Flags = static_cast<EObjectFlags>(Flags | Add); }
-    void ClearFlags(const EObjectFlags Remove) { Flags = static_cast<EObjectFlags>(Flags & ~Remove); }
 
     // Index and serial number in the object table (what weak pointers hold).
     int32 GetUniqueID() const { return ObjectIndex; }
     int32 GetSerialNumber() const { return SerialNumber; }
-    // The objects this one owns, oldest first.
-    const TArray<UObject*>& GetOwnedObjects() const { return OwnedObjects; }
 
 private:
     friend class FUObjectRegistry;
