@@ -15,18 +15,6 @@ void UInputComponent::BindMouseMove(FMouseMoveCallback Callback)
     MouseMoveBindings.Add(std::move(Callback));
 }
 
-void UInputComponent::ClearBindings()
-{
-    KeyBindings.Empty();
-    AxisBindings.Empty();
-    MouseMoveBindings.Empty();
-}
-
-bool UInputComponent::HasBindings() const
-{
-    return !KeyBindings.IsEmpty() || !AxisBindings.IsEmpty() || !MouseMoveBindings.IsEmpty();
-}
-
 TArray<FKey> UInputComponent::GetBoundKeys() const
 {
     TArray<FKey> Keys;

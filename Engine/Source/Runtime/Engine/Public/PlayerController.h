@@ -47,7 +47,6 @@ public:
     // Releases every key held down (the release bindings run while input is enabled) and forgets them.
     void FlushPressedKeys();
     bool IsInputKeyDown(const FKey& Key) const { return PressedKeys.Contains(Key); }
-    FVector2D GetMousePosition() const { return MousePosition; }
 
     void SetInputMode(const FInputModeGameOnly&) { InputMode = EInputMode::GameOnly; }
     void SetInputMode(const FInputModeUIOnly&) { InputMode = EInputMode::UIOnly; }
@@ -62,5 +61,4 @@ private:
     bool bInputEnabled = true;
     EInputMode InputMode = EInputMode::GameAndUI;
     TArray<FKey> PressedKeys;
-    FVector2D MousePosition;
 };
