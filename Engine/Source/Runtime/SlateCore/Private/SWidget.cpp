@@ -94,11 +94,6 @@ FString SWidget::GetTypeAsString() const
     return FString(TypeName);
 }
 
-FName SWidget::GetType() const
-{
-    return FName(TypeName);
-}
-
 FString SWidget::GetCreatedInFile() const
 {
     return FString(CreatedInFile);

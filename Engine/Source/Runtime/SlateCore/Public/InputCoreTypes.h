@@ -189,8 +189,6 @@ struct EKeys
     static const FKey Gamepad_DPad_Right;
     static const FKey Gamepad_DPad_Left;
 
-    // Every key above but Invalid.
-    static const TArray<FKey>& GetAllKeys();
     // The known key of that name (any case), else Invalid.
     static FKey FromName(const FName& Name);
 };

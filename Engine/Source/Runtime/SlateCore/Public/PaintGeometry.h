@@ -23,7 +23,6 @@ struct FPaintGeometry
     const FSlateRenderTransform& GetAccumulatedRenderTransform() const { return LocalToWindow; }
     FVector2D GetLocalSize() const { return FVector2D(LocalSize); }
     const FVector2f& GetLocalSizef() const { return LocalSize; }
-    float GetDrawScale() const { return DrawScale; }
 
 private:
     FSlateRenderTransform LocalToWindow;

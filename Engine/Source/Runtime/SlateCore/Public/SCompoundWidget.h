@@ -58,7 +58,6 @@ public:
 
     const TAttribute<FLinearColor>& GetColorAndOpacity() const { return ColorAndOpacity; }
     void SetColorAndOpacity(const TAttribute<FLinearColor>& InColor) { ColorAndOpacity = InColor; }
-    void SetForegroundColor(const TAttribute<FSlateColor>& InColor) { ForegroundColor = InColor; }
 
 protected:
     SCompoundWidget();

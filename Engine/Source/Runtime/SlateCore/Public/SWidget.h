@@ -71,7 +71,6 @@ public:
     float GetRenderOpacity() const { return RenderOpacity; }
     void SetRenderOpacity(const float InOpacity) { RenderOpacity = InOpacity; }
     EWidgetClipping GetClipping() const { return Clipping; }
-    void SetClipping(const EWidgetClipping InClipping) { Clipping = InClipping; }
 
     // Keyboard. Keys and characters reach the widget with keyboard focus (FSlateApplication).
 
@@ -97,7 +96,6 @@ public:
     // Where the widget was made, as SNew recorded it.
 
     FString GetTypeAsString() const;
-    FName GetType() const;
     // The source file as the compiler named it.
     FString GetCreatedInFile() const;
     int32 GetCreatedInLine() const { return CreatedInLine; }

@@ -78,14 +78,11 @@ public:
     const FVector2f& GetLocalSize() const { return LocalSize; }
     // The unit square to the window: the box's corners (0, 0), (1, 0), (0, 1), (1, 1) land on its corners.
     FSlateRenderTransform GetUnitToWindowTransform() const;
-    ESlateDrawEffect GetDrawEffects() const { return DrawEffects; }
     const FLinearColor& GetTint() const { return Tint; }
 
     // Boxes. The region is always valid: a brush without one gives (0, 0)..(1, 1).
     UObject* GetResourceObject() const { return ResourceObject; }
     const FBox2f& GetUVRegion() const { return UVRegion; }
-    ESlateBrushDrawType::Type GetBrushDrawType() const { return BrushDrawType; }
-    const FMargin& GetBrushMargin() const { return BrushMargin; }
 
     // Lines.
     const TArray<FVector2f>& GetPoints() const { return Points; }

@@ -68,7 +68,6 @@ public:
 
     const FMatrix2x2& GetMatrix() const { return Matrix; }
     const FVector2f& GetTranslation() const { return Translation; }
-    void SetTranslation(const FVector2f& InTranslation) { Translation = InTranslation; }
     bool IsIdentity() const { return Matrix.IsIdentity() && Translation.IsZero(); }
 
     bool operator==(const FSlateRenderTransform& Other) const

@@ -18,11 +18,7 @@ public:
     void AttachWidget(const TSharedRef<SWidget>& InWidget);
     // The child, or SNullWidget::NullWidget for an empty slot.
     const TSharedRef<SWidget>& GetWidget() const { return Widget; }
-    // Empties the slot and returns what it held (null when it was empty).
-    TSharedPtr<SWidget> DetachWidget();
 
-    // The panel holding the slot; null until it joins one and after the panel removes it.
-    SWidget* GetOwnerWidget() const { return Owner; }
     // Called by the panel: the child's parent follows the slot's owner.
     void SetOwner(SWidget* InOwner);
 
