@@ -39,13 +39,8 @@ public:
     FText GetText() const { return FText::FromString(EditText); }
     const FString& GetTextString() const { return EditText; }
     void SetHintText(const TAttribute<FText>& InHintText);
-    FText GetHintText() const { return HintText; }
     void SetFont(const TAttribute<FSlateFontInfo>& InFont);
     const FSlateFontInfo& GetFont() const { return Font; }
-    void SetForegroundColor(const TAttribute<FSlateColor>& InColor) { ForegroundColor = InColor; }
-    void SetBackgroundColor(const TAttribute<FSlateColor>& InColor) { BackgroundColor = InColor; }
-    void SetOnTextChanged(const FOnTextChanged& InHandler) { OnTextChanged = InHandler; }
-    void SetOnTextCommitted(const FOnTextCommitted& InHandler) { OnTextCommitted = InHandler; }
     // In UTF-16 code units from the start of the text.
     int32 GetCursorPosition() const { return CursorPosition; }
 

@@ -24,7 +24,6 @@ public:
     // What the field holds, typing included.
     FText GetText() const;
     void SetHintText(const FText& InHintText);
-    const FText& GetHintText() const { return HintText; }
     void SetFont(const FSlateFontInfo& InFontInfo);
     const FSlateFontInfo& GetFont() const { return Font; }
 
