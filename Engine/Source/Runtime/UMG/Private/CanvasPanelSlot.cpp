@@ -2,12 +2,6 @@
 
 #include "Widget.h"
 
-void UCanvasPanelSlot::SetLayout(const FAnchorData& InLayoutData)
-{
-    LayoutData = InLayoutData;
-    SynchronizeProperties();
-}
-
 void UCanvasPanelSlot::SetPosition(const FVector2D& InPosition)
 {
     LayoutData.Offsets.Left = static_cast<float>(InPosition.X);
@@ -30,12 +24,6 @@ void UCanvasPanelSlot::SetSize(const FVector2D& InSize)
 FVector2D UCanvasPanelSlot::GetSize() const
 {
     return FVector2D(LayoutData.Offsets.Right, LayoutData.Offsets.Bottom);
-}
-
-void UCanvasPanelSlot::SetOffsets(const FMargin& InOffset)
-{
-    LayoutData.Offsets = InOffset;
-    SynchronizeProperties();
 }
 
 void UCanvasPanelSlot::SetAnchors(const FAnchors& InAnchors)

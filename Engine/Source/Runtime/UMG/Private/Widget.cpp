@@ -89,12 +89,6 @@ void UWidget::SetRenderScale(const FVector2D& Scale)
     UpdateRenderTransform();
 }
 
-void UWidget::SetRenderShear(const FVector2D& Shear)
-{
-    RenderTransform.Shear = Shear;
-    UpdateRenderTransform();
-}
-
 void UWidget::SetRenderTransformAngle(const float Angle)
 {
     RenderTransform.Angle = Angle;

@@ -43,13 +43,6 @@ void UWidgetTree::ForEachWidget(const TFunction<void(UWidget*)>& Predicate) cons
     ForEachWidgetFrom(RootWidget, Predicate);
 }
 
-TArray<UWidget*> UWidgetTree::GetAllWidgets() const
-{
-    TArray<UWidget*> Widgets;
-    ForEachWidget([&Widgets](UWidget* Widget) { Widgets.Add(Widget); });
-    return Widgets;
-}
-
 void UWidgetTree::OnWidgetConstructed(UWidget* Widget) const
 {
     UUserWidget* const UserWidget = Cast<UUserWidget>(Widget);

@@ -12,16 +12,12 @@ class UCanvasPanelSlot : public UPanelSlot
     GENERATED_BODY()
 
 public:
-    void SetLayout(const FAnchorData& InLayoutData);
-    const FAnchorData& GetLayout() const { return LayoutData; }
     // Offset left and top.
     void SetPosition(const FVector2D& InPosition);
     FVector2D GetPosition() const;
     // Offset right and bottom.
     void SetSize(const FVector2D& InSize);
     FVector2D GetSize() const;
-    void SetOffsets(const FMargin& InOffset);
-    const FMargin& GetOffsets() const { return LayoutData.Offsets; }
     void SetAnchors(const FAnchors& InAnchors);
     const FAnchors& GetAnchors() const { return LayoutData.Anchors; }
     void SetAlignment(const FVector2D& InAlignment);

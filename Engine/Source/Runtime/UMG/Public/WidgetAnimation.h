@@ -21,7 +21,6 @@ public:
     FWidgetAnimationTrack& AddTrack(UWidget* Widget, EWidgetAnimationProperty Property);
     const TArray<FWidgetAnimationTrack>& GetTracks() const { return Tracks; }
 
-    float GetStartTime() const { return 0.f; }
     // The length set with SetEndTime, else the time of the last key of any track.
     float GetEndTime() const;
     // A negative time goes back to the last key's time.

@@ -41,7 +41,6 @@ public:
     template <typename T> T* FindWidget(const FName& Name) const { return Cast<T>(FindWidget(Name)); }
     // Every widget of the hierarchy: the root first, then depth first, children in child order.
     void ForEachWidget(const TFunction<void(UWidget*)>& Predicate) const;
-    TArray<UWidget*> GetAllWidgets() const;
 
     UWidget* RootWidget = nullptr;
 
