@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreTypes.h"
+#include "RecyclingAllocator.h"
 
 #include <cstddef>
 #include <functional>
@@ -170,9 +171,11 @@ protected:
     }
 };
 
+// The object and its reference counts share one recycled block (see TRecyclingAllocator).
 template <typename T, typename... ArgTypes> TSharedRef<T> MakeShared(ArgTypes&&... Args)
 {
-    return TSharedRef<T>(std::make_shared<T>(std::forward<ArgTypes>(Args)...));
+    return TSharedRef<T>(
+        std::allocate_shared<T>(TRecyclingAllocator<std::remove_cv_t<T>>(), std::forward<ArgTypes>(Args)...));
 }
 
 template <typename To, typename From> TSharedPtr<To> StaticCastSharedPtr(const TSharedPtr<From>& Ptr)
