@@ -18,7 +18,7 @@ constexpr bool bRecycle = true;
 
 // Sizes are rounded up to a multiple of the granule; one free list per rounded size.
 constexpr std::size_t Granule = alignof(std::max_align_t);
-constexpr std::size_t MaxRecycledSize = 4096;
+constexpr std::size_t MaxRecycledSize = 16384;
 constexpr std::size_t NumClasses = MaxRecycledSize / Granule;
 
 struct FFreeBlock
