@@ -105,7 +105,7 @@ void FExplosions::Spawn(IArena& Arena, const FVector2D& Position, const float Mi
 
 void FExplosions::SpawnSmall(IArena& Arena, const FVector2D& Position, const FVector2D& Inertia)
 {
-    Spawn(Arena, Position, 3.0f, 3.0f, 30.0f, 80.0f, 0.25f, 1.0f, 1.0f, 40, Inertia);
+    Spawn(Arena, Position, 3.0f, 3.0f, 30.0f, 80.0f, 0.25f, 1.0f, 1.0f, SmallBurstParticles, Inertia);
 }
 
 void FExplosions::Update(IArena&, const TFunction<FVector2D(const FVector2D&)>& WrapFunction,

@@ -1,13 +1,17 @@
 // The play widget's share of a game in progress: waves of rocks, power-ups, the torpedo pool and the ship.
 #include "Asteroid.h"
 #include "EnemyShip.h"
+#include "Explosions.h"
 #include "PlayObject2D.h"
 #include "PlayViewBase.h"
 #include "PlayerShip.h"
 #include "Powerup.h"
+#include "RecyclingAllocator.h"
+#include "SConstraintCanvas.h"
 #include "Scavenger.h"
 #include "Torpedo.h"
 #include "VantirMath.h"
+#include "VantirParticle.h"
 #include "VantirSpriteWidgetAtlas.h"
 
 namespace
@@ -113,6 +117,19 @@ void UPlayViewBase::SpawnAsteroids(const int32 Count)
         Rock->Spawn(Position, Velocity, 1.0f);
         Asteroids.Items.Add(Rock);
     }
+}
+
+void UPlayViewBase::ReservePlayStorage()
+{
+    // A large rock breaks into two medium ones and each of those into two small ones, a kill at a time;
+    // every kill shows one small burst.
+    constexpr int32 MaxLiveRocks = MaxRocksPerWave * 4;
+    Asteroids.Items.Reserve(MaxLiveRocks);
+    Explosions.Items.Reserve(MaxLiveRocks);
+    ReserveShared<FAsteroid>(MaxLiveRocks);
+    ReserveShared<FExplosion>(MaxLiveRocks);
+    ReserveShared<SConstraintCanvas::FSlot>(2 * MaxLiveRocks);
+    FRecycledBlocks::Reserve(FExplosions::SmallBurstParticles * sizeof(FVantirParticle), MaxLiveRocks);
 }
 
 void UPlayViewBase::StartNextWave()

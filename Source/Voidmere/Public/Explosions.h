@@ -41,6 +41,8 @@ public:
 // The particle bursts of the play field, in spawn order.
 struct FExplosions
 {
+    static constexpr int32 SmallBurstParticles = 40;
+
     TArray<TSharedPtr<FExplosion>> Items;
     // Applied to every inertia given to the container: effects drift slower than what caused them.
     float InertiaScale = 1.0f;

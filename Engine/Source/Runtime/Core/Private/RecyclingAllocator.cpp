@@ -1,6 +1,7 @@
 #include "RecyclingAllocator.h"
 
 #include <new>
+#include <vector>
 
 namespace
 {
@@ -70,4 +71,21 @@ void FRecycledBlocks::Free(void* const Block, const std::size_t Size)
     FFreeBlock* const Free = static_cast<FFreeBlock*>(Block);
     Free->Next = FreeLists[Class];
     FreeLists[Class] = Free;
+}
+
+void FRecycledBlocks::Reserve(const std::size_t Size, const int Count)
+{
+    if (!IsRecycled(Size) || Count <= 0)
+    {
+        return;
+    }
+    std::vector<void*> Blocks(static_cast<std::size_t>(Count));
+    for (void*& Block : Blocks)
+    {
+        Block = Allocate(Size);
+    }
+    for (void* const Block : Blocks)
+    {
+        Free(Block, Size);
+    }
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 // Reference-counted pointers with the engine's names over std::shared_ptr / std::weak_ptr.
 // TSharedRef is never null; TSharedPtr may be; TWeakPtr observes without owning.
@@ -176,6 +177,18 @@ template <typename T, typename... ArgTypes> TSharedRef<T> MakeShared(ArgTypes&&.
 {
     return TSharedRef<T>(
         std::allocate_shared<T>(TRecyclingAllocator<std::remove_cv_t<T>>(), std::forward<ArgTypes>(Args)...));
+}
+
+// Makes and drops Count objects together, so that the next Count made with MakeShared take recycled blocks:
+// a pool filled before play, where the most objects ever alive at once is known.
+template <typename T> void ReserveShared(const int32 Count)
+{
+    std::vector<TSharedRef<T>> Made;
+    Made.reserve(Count > 0 ? static_cast<size_t>(Count) : 0u);
+    for (int32 Index = 0; Index < Count; ++Index)
+    {
+        Made.push_back(MakeShared<T>());
+    }
 }
 
 template <typename To, typename From> TSharedPtr<To> StaticCastSharedPtr(const TSharedPtr<From>& Ptr)
