@@ -125,6 +125,8 @@ void UPlayViewBase::ReservePlayStorage()
     // every kill shows one small burst.
     constexpr int32 MaxLiveRocks = MaxRocksPerWave * 4;
     Asteroids.Items.Reserve(MaxLiveRocks);
+    // Every fourth rock of a wave carries a power-up.
+    Powerups.Reserve(MaxRocksPerWave / 4 + NumPowerupsOverride);
     Explosions.Items.Reserve(MaxLiveRocks);
     ReserveShared<FAsteroid>(MaxLiveRocks);
     ReserveShared<FExplosion>(MaxLiveRocks);

@@ -188,7 +188,12 @@ public:
     void Reset(const int32 NewSize = 0)
     {
         Data.clear();
-        Reserve(NewSize);
+        // Grows like Add does, so that a size that creeps up a little each frame reallocates only now and
+        // then.
+        if (static_cast<size_t>(NewSize) > Data.capacity())
+        {
+            Reserve(std::max(NewSize, static_cast<int32>(2 * Data.capacity())));
+        }
     }
     void SetNum(const int32 NewNum, const bool bAllowShrinking = true)
     {
