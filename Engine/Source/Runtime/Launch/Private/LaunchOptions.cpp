@@ -183,7 +183,7 @@ const char* GetLaunchUsage()
            "  --input FILE          timed inputs, one per line: FRAME call FUNCTION [ARGS...],\n"
            "                        FRAME set CONTROL VALUE, FRAME key KEYNAME, FRAME text CHARACTERS;\n"
            "                        '#' starts a comment\n"
-           "  --trace FILE          write one JSON line per frame: frame, time and the game's state\n"
+           "  --trace FILE          one JSON line per frame: frame, time, game state (allocates each frame)\n"
            "  --screenshot F:FILE   write the field as a PNG after frame F (repeatable)\n"
            "  --saved-dir DIR       folder for saved data such as the high scores\n"
            "  --content-dir DIR     folder of the generated content (default: $VOIDMERE_CONTENT_DIR,\n"
