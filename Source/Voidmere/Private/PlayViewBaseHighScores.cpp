@@ -1,6 +1,9 @@
 #include "EditableTextBox.h"
+#include "FileHelper.h"
+#include "FileManager.h"
 #include "GridPanel.h"
 #include "GridSlot.h"
+#include "Paths.h"
 #include "PlayObject2D.h"
 #include "PlayViewBase.h"
 #include "TextBlock.h"
@@ -31,24 +34,74 @@ bool HasLineBreak(const FString& Name)
     return false;
 }
 
-// A file that is there but cannot be read is kept beside the new table instead of being overwritten.
-void SetAsideUnreadableFile(const FString& Path)
+// Ten lines of short names take well under a kilobyte. A file larger than this is not a table and is taken
+// as unreadable without being read: the table is read three times per game, and a huge file would stall each.
+constexpr int64 MaxHighScoreFileBytes = 1024 * 1024;
+
+// A kept-aside file is never replaced; past this many the unreadable file stays where it is.
+constexpr int32 MaxKeptAsideFiles = 1000;
+
+bool ReadHighScoreFile(const FString& Path, FString& OutText, FString& OutReason)
+{
+    if (IFileManager::Get().FileSize(*Path) > MaxHighScoreFileBytes)
+    {
+        OutReason =
+            FString::Printf(TEXT("larger than %lld bytes"), static_cast<long long>(MaxHighScoreFileBytes));
+        return false;
+    }
+    if (!FFileHelper::LoadFileToString(OutText, *Path))
+    {
+        OutReason = FFileHelper::GetLastError();
+        return false;
+    }
+    return true;
+}
+
+// The first free name of .unreadable, .unreadable.2, .unreadable.3, ...
+bool MoveAsideUnderFreeName(const FString& Path, FString& OutAsidePath)
+{
+    IFileManager& Manager = IFileManager::Get();
+    for (int32 Number = 1; Number <= MaxKeptAsideFiles; ++Number)
+    {
+        OutAsidePath = Number == 1 ? Path + TEXT(".unreadable")
+                                   : FString::Printf(TEXT("%s.unreadable.%d"), *Path, Number);
+        if (Manager.PathExists(*OutAsidePath))
+        {
+            continue;
+        }
+        if (Manager.Move(*OutAsidePath, *Path, false))
+        {
+            return true;
+        }
+        // Another writer may have taken the name in the meantime; any other failure is final.
+        if (!Manager.PathExists(*OutAsidePath))
+        {
+            return false;
+        }
+    }
+    return false;
+}
+
+// Something that is there but cannot be read as a table is kept beside the new table instead of being
+// overwritten. False when it is still in the way.
+bool SetAsideUnreadableFile(const FString& Path)
 {
     FString Ignored;
-    if (!FPaths::FileExists(Path) || FFileHelper::LoadFileToString(Ignored, *Path))
+    FString Reason;
+    if (!IFileManager::Get().PathExists(*Path) || ReadHighScoreFile(Path, Ignored, Reason))
     {
-        return;
+        return true;
     }
-    const FString AsidePath = Path + TEXT(".unreadable");
-    if (IFileManager::Get().Move(*AsidePath, *Path))
+    FString AsidePath;
+    if (MoveAsideUnderFreeName(Path, AsidePath))
     {
-        UE_LOG(LogHighScores, Warning, TEXT("%s could not be read; kept as %s"), *Path, *AsidePath);
-    }
-    else
-    {
-        UE_LOG(LogHighScores, Warning, TEXT("%s could not be read and could not be moved to %s"), *Path,
+        UE_LOG(LogHighScores, Warning, TEXT("%s could not be read (%s); kept as %s"), *Path, *Reason,
                *AsidePath);
+        return true;
     }
+    UE_LOG(LogHighScores, Error, TEXT("%s could not be read (%s) and could not be kept aside as %s: %s"),
+           *Path, *Reason, *AsidePath, *IFileManager::Get().GetLastError());
+    return false;
 }
 } // namespace
 
@@ -56,9 +109,16 @@ void UPlayViewBase::LoadHighScores()
 {
     HighScores.Entries.Empty();
 
+    const FString Path = HighScoreFilePath();
     FString Text;
-    if (!FFileHelper::LoadFileToString(Text, *HighScoreFilePath()))
+    FString Reason;
+    if (!ReadHighScoreFile(Path, Text, Reason))
     {
+        if (IFileManager::Get().PathExists(*Path))
+        {
+            UE_LOG(LogHighScores, Warning, TEXT("%s could not be read (%s); the table starts empty"), *Path,
+                   *Reason);
+        }
         return;
     }
 
@@ -97,7 +157,12 @@ void UPlayViewBase::SaveHighScores()
     }
 
     const FString Path = HighScoreFilePath();
-    SetAsideUnreadableFile(Path);
+    if (!SetAsideUnreadableFile(Path))
+    {
+        UE_LOG(LogHighScores, Error,
+               TEXT("Could not save the high scores to %s: the unreadable file is in the way"), *Path);
+        return;
+    }
     FString Reason;
     if (!FFileHelper::SaveStringToFile(Text, *Path, FFileHelper::EEncodingOptions::AutoDetect,
                                        &IFileManager::Get(), 0, &Reason))

@@ -44,8 +44,10 @@ class FFailingFileManager : public IFileManager
 public:
     bool bFailWrite = false;
     bool bFailMove = false;
+    bool bFailFlushDirectory = false;
 
     bool FileExists(const TCHAR* F) override { return Real().FileExists(F); }
+    bool PathExists(const TCHAR* P) override { return Real().PathExists(P); }
     bool DirectoryExists(const TCHAR* P) override { return Real().DirectoryExists(P); }
     int64 FileSize(const TCHAR* F) override { return Real().FileSize(F); }
     bool Move(const TCHAR* Dest, const TCHAR* Src, bool bReplace, bool, bool, bool) override
@@ -58,6 +60,7 @@ public:
         return Real().Delete(F, bRequireExists);
     }
     bool MakeDirectory(const TCHAR* P, bool bTree) override { return Real().MakeDirectory(P, bTree); }
+    bool FindFiles(TArray<FString>& Out, const TCHAR* D) override { return Real().FindFiles(Out, D); }
     bool ReadFile(const TCHAR* F, TArray<uint8>& Out) override { return Real().ReadFile(F, Out); }
     bool WriteNewFile(const TCHAR* F, const uint8* Bytes, int64 Count) override
     {
@@ -69,6 +72,11 @@ public:
             return false;
         }
         return Real().WriteNewFile(F, Bytes, Count);
+    }
+    bool FlushDirectory(const TCHAR* P) override
+    {
+        LastError = TEXT("folder flush refused by the test");
+        return !bFailFlushDirectory && Real().FlushDirectory(P);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "SoundWave.h"
 
+#include "AssetFileBytes.h"
 #include "UObjectGlobals.h"
 
 #include <SDL.h>
@@ -8,15 +9,18 @@ DEFINE_LOG_CATEGORY_STATIC(LogSound, Log, All);
 
 USoundWave* USoundWave::LoadFromFile(const FString& Path, UObject* Outer)
 {
-    if (!FPaths::FileExists(Path))
+    FAssetFileBytes File;
+    FString FileError;
+    if (!File.Load(Path, FileError))
     {
-        UE_LOG(LogSound, Error, TEXT("Sound file '%s' is missing"), *Path);
+        UE_LOG(LogSound, Error, TEXT("Sound file '%s' %s"), *Path, *FileError);
         return nullptr;
     }
+    SDL_RWops* const Stream = File.OpenStream();
     SDL_AudioSpec Spec;
     Uint8* Buffer = nullptr;
     Uint32 Length = 0;
-    if (!SDL_LoadWAV(Path.ToUTF8().c_str(), &Spec, &Buffer, &Length))
+    if (!Stream || !SDL_LoadWAV_RW(Stream, 1, &Spec, &Buffer, &Length))
     {
         UE_LOG(LogSound, Error, TEXT("Sound file '%s' cannot be read: %s"), *Path, SDL_GetError());
         return nullptr;

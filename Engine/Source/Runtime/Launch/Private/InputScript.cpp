@@ -1,9 +1,11 @@
 #include "InputScript.h"
 
+#include "FileHelper.h"
+#include "UnrealString.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 namespace
@@ -164,18 +166,14 @@ bool FInputScript::Parse(const std::string& Text, const std::string& InSourceNam
 
 bool FInputScript::LoadFile(const std::string& Path, std::string& OutError)
 {
-    std::ifstream File(Path, std::ios::binary);
-    if (!File)
+    // The file layer refuses a folder, a pipe or a device at once rather than reading nothing or waiting.
+    TArray<uint8> Bytes;
+    if (!FFileHelper::LoadFileToArray(Bytes, *FString(Path)))
     {
-        OutError = "cannot read the input script " + Path;
+        OutError = "cannot read the input script " + Path + " (" + FFileHelper::GetLastError().ToUTF8() + ")";
         return false;
     }
-    std::ostringstream Contents;
-    Contents << File.rdbuf();
-    if (File.bad())
-    {
-        OutError = "cannot read the input script " + Path;
-        return false;
-    }
-    return Parse(Contents.str(), Path, OutError);
+    return Parse(
+        std::string(reinterpret_cast<const char*>(Bytes.GetData()), static_cast<size_t>(Bytes.Num())), Path,
+        OutError);
 }
