@@ -34,19 +34,15 @@ bool HasLineBreak(const FString& Name)
     return false;
 }
 
-// Ten lines of short names take well under a kilobyte. A file larger than this is not a table and is taken
-// as unreadable without being read: the table is read three times per game, and a huge file would stall each.
-constexpr int64 MaxHighScoreFileBytes = 1024 * 1024;
-
 // A kept-aside file is never replaced; past this many the unreadable file stays where it is.
 constexpr int32 MaxKeptAsideFiles = 1000;
 
 bool ReadHighScoreFile(const FString& Path, FString& OutText, FString& OutReason)
 {
-    if (IFileManager::Get().FileSize(*Path) > MaxHighScoreFileBytes)
+    if (IFileManager::Get().FileSize(*Path) > UPlayViewBase::MaxHighScoreFileBytes)
     {
-        OutReason =
-            FString::Printf(TEXT("larger than %lld bytes"), static_cast<long long>(MaxHighScoreFileBytes));
+        OutReason = FString::Printf(TEXT("larger than %lld bytes"),
+                                    static_cast<long long>(UPlayViewBase::MaxHighScoreFileBytes));
         return false;
     }
     if (!FFileHelper::LoadFileToString(OutText, *Path))

@@ -38,6 +38,10 @@ class UPlayViewBase : public UUserWidget, public IArena
     friend struct FPlayViewBaseReflection;
 
 public:
+    // Ten lines of short names take well under a kilobyte. A larger file is no table: it is taken as
+    // unreadable without being read (the table is read three times per game, and a huge file stalls each).
+    static constexpr int64 MaxHighScoreFileBytes = 1024 * 1024;
+
     UPlayViewBase();
     ~UPlayViewBase() override;
 

@@ -44,18 +44,14 @@ FString TemporaryNameFor(const FString& Target)
                            Counter.fetch_add(1) + 1);
 }
 
-// Reads a run of decimal digits from Index on; false when there is none or it does not fit.
+// Reads a run of decimal digits from Index on, its value saturated; false when there is none.
 bool ReadDigits(const FString& Text, int32& Index, int64& OutValue)
 {
     const int32 Start = Index;
     OutValue = 0;
     while (Index < Text.Len() && Text[Index] >= TEXT('0') && Text[Index] <= TEXT('9'))
     {
-        if (OutValue > (MAX_int64 - 9) / 10)
-        {
-            return false;
-        }
-        OutValue = OutValue * 10 + (Text[Index] - TEXT('0'));
+        OutValue = OutValue > (MAX_int64 - 9) / 10 ? MAX_int64 : OutValue * 10 + (Text[Index] - TEXT('0'));
         ++Index;
     }
     return Index > Start;

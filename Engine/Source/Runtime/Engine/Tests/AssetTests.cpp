@@ -1,4 +1,5 @@
 #include "EngineMinimal.h"
+#include "TestWatchdog.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -78,6 +80,35 @@ TEST_F(FAssetTest, MissingOrBrokenFilesLogTheirNameAndGiveNull)
         FLogCapture Capture;
         EXPECT_EQ(UTexture2D::LoadFromFile(PathOf(Name)), nullptr);
         EXPECT_TRUE(Capture.Contains(PathOf(Name), ELogVerbosity::Error)) << Name;
+    }
+}
+
+TEST_F(FAssetTest, PipesAndFoldersAreRefusedAtOnceAndNamed)
+{
+    for (const char* const Name : {"pipe.wav", "pipe.png"})
+    {
+        ASSERT_EQ(mkfifo(PathOf(Name).ToUTF8().c_str(), 0600), 0);
+    }
+    std::filesystem::create_directory(Dir / "folder.wav");
+    std::filesystem::create_directory(Dir / "folder.png");
+    for (const char* const Name : {"pipe.wav", "folder.wav", "pipe.png", "folder.png"})
+    {
+        const FString Path = PathOf(Name);
+        const bool bSound = Path.EndsWith(TEXT(".wav"));
+        const int Result =
+            FTestWatchdog::Run(10,
+                               [&Path, bSound]
+                               {
+                                   FLogCapture Capture;
+                                   UObject* const Asset =
+                                       bSound ? static_cast<UObject*>(USoundWave::LoadFromFile(Path))
+                                              : UTexture2D::LoadFromFile(Path);
+                                   return Asset == nullptr && Capture.Contains(Path, ELogVerbosity::Error) &&
+                                                  Capture.Contains(TEXT("not a regular file"))
+                                              ? 0
+                                              : 1;
+                               });
+        EXPECT_EQ(Result, 0) << Name << " (-1: blocked or crashed)";
     }
 }
 

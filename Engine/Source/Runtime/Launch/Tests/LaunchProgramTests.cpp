@@ -239,6 +239,7 @@ TEST_F(LaunchProgram, RunErrorsNameWhatFailedAndEndTheProgram)
     };
     const std::vector<FCase> Cases = {
         {{"--headless", "--input", Path("missing.txt")}, Path("missing.txt")},
+        {{"--headless", "--input", Folder.string()}, Folder.string() + "': not a regular file"},
         {{"--headless", "--input", Path("bad-function.txt")},
          Path("bad-function.txt") + ":1: no reflected function"},
         {{"--headless", "--input", Path("bad-line.txt")}, Path("bad-line.txt") + ":1:"},
