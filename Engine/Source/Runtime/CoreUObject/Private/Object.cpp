@@ -18,7 +18,8 @@ FName MakeUniqueName(const UClass* Class)
 {
     const FName Base = Class ? Class->GetFName() : FName(TEXT("Object"));
     int32& Counter = FObjectTable::Get().NameCounters.FindOrAdd(Base);
-    return FName(FString::Printf(TEXT("%s_%d"), *Base.ToString(), Counter++));
+    // The number is kept beside the class name, so that made-up names do not grow the name table.
+    return FName(Base, static_cast<uint32>(Counter++));
 }
 } // namespace
 
