@@ -20,8 +20,6 @@ public:
     virtual void ReleaseSlateResources(bool bReleaseChildren);
     void AddReferencedObjects(FReferenceCollector& Collector) const override;
 
-    UPROPERTY()
     UPanelWidget* Parent = nullptr;
-    UPROPERTY()
     UWidget* Content = nullptr;
 };

@@ -45,7 +45,6 @@ public:
 
     void AddReferencedObjects(FReferenceCollector& Collector) const override;
 
-    UPROPERTY()
     UWidget* RootWidget = nullptr;
 
 private:
