@@ -1,5 +1,7 @@
 #include "GameViewportClient.h"
 
+#include "ReferenceCollector.h"
+
 void UGameViewportClient::AddViewportWidgetContent(const TSharedRef<SWidget>& Widget, const int32 ZOrder)
 {
     RemoveViewportWidgetContent(Widget);
@@ -90,5 +92,14 @@ void UGameViewportClient::TickViewportWidgets(const FGeometry& ViewportGeometry,
     if (TickDepth == 0)
     {
         Tickables.RemoveAll([](const FTickable& Entry) { return Entry.bRemoved || Entry.Owner.IsStale(); });
+    }
+}
+
+void UGameViewportClient::AddReferencedObjects(FReferenceCollector& Collector) const
+{
+    UObject::AddReferencedObjects(Collector);
+    for (const FTickable& Tickable : Tickables)
+    {
+        Collector.AddReferencedObject(Tickable.Owner.Get(true));
     }
 }

@@ -39,6 +39,9 @@ public:
     // tickables: removed ones are skipped, added ones run from the next frame.
     void TickViewportWidgets(const FGeometry& ViewportGeometry, float DeltaTime);
 
+    // What the viewport ticks stays alive.
+    void AddReferencedObjects(FReferenceCollector& Collector) const override;
+
     // The field every viewport widget is laid out in.
     static FVector2D GetViewportSize() { return FVector2D(1920.0, 1080.0); }
 

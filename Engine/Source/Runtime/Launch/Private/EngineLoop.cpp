@@ -18,6 +18,7 @@
 #include "SlateDrawer.h"
 #include "SlateFontMeasure.h"
 #include "SlateSDLRenderer.h"
+#include "UObjectGlobals.h"
 #include "UObjectRegistry.h"
 #include "World.h"
 
@@ -233,6 +234,8 @@ bool FEngineLoop::RunFrame(const int64 Frame, const float DeltaTime, bool& bOutW
         return false;
     }
     TextCache->EndFrame();
+    // The frame is over: nothing holds a widget it took off a panel in this frame any more.
+    CollectGarbage();
     return true;
 }
 

@@ -72,6 +72,7 @@ public:
 
     void SynchronizeProperties() override;
     void ReleaseSlateResources(bool bReleaseChildren) override;
+    void AddReferencedObjects(FReferenceCollector& Collector) const override;
 
     UWidgetTree* WidgetTree = nullptr;
 

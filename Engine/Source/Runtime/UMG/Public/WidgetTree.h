@@ -43,6 +43,8 @@ public:
     void ForEachWidget(const TFunction<void(UWidget*)>& Predicate) const;
     TArray<UWidget*> GetAllWidgets() const;
 
+    void AddReferencedObjects(FReferenceCollector& Collector) const override;
+
     UWidget* RootWidget = nullptr;
 
 private:
