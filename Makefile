@@ -4,7 +4,7 @@
 
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libcairo2-dev \
-            fonts-dejavu-core xvfb xauth
+            fonts-dejavu-core xvfb xauth python3
 
 .PHONY: deps build test test-default test-asan play screenshot clean
 

@@ -238,12 +238,10 @@ void UVoidmerePlayView::BindNameEntry()
                 return;
             }
             View->CallDesignFunction(TEXT("OnEnterHighScore"), {FReflectedValue(Text.ToString())});
-            // The name field keeps the Enter that confirmed the name from the controller; the play widget
-            // expects that press as a start press too and lets it pass without leaving the high-score screen.
-            if (View->GameState == EGameState::HighScores)
-            {
-                View->CallDesignFunction(TEXT("OnStartButtonPressed"));
-            }
+            // The name field keeps its Enter from the controller, so it is passed on as the start press it
+            // also is, whether the name was taken or refused: the high-score screen swallows the press that
+            // confirmed a name, and the name entry answers a refused one as any start press there.
+            View->CallDesignFunction(TEXT("OnStartButtonPressed"));
         });
 }
 

@@ -6,6 +6,7 @@
 #include "Paths.h"
 #include "PlayObject2D.h"
 #include "PlayViewBase.h"
+#include "SlateFontMeasure.h"
 #include "TextBlock.h"
 #include "WidgetBlueprintLibrary.h"
 #include "WidgetTree.h"
@@ -32,6 +33,54 @@ bool HasLineBreak(const FString& Name)
         }
     }
     return false;
+}
+
+// The high-score grid sits in the middle of the field; the name column gets what the widest score and the
+// column gap leave of the field's width inside these margins.
+constexpr float HighScoreFieldMargin = 40.0f;
+constexpr float HighScoreNamePadding = 30.0f;
+
+bool IsHighSurrogate(const TCHAR Character)
+{
+    return Character >= 0xD800 && Character <= 0xDBFF;
+}
+
+// The shown text of a name: the name itself when it fits Room, else its longest start that fits with an
+// ellipsis after it. The file's names are taken at any length, so only the shown text may be shortened.
+FString FitNameToWidth(const FString& Name, const FSlateFontInfo& Font, const float Room)
+{
+    const FSlateFontMeasure& Measure = FSlateFontMeasure::Get();
+    if (Measure.Measure(Name, Font).X <= Room)
+    {
+        return Name;
+    }
+    const FString Ellipsis(TEXT("\u2026"));
+    // The widths grow with the length of the start, so the longest start that fits is found by halving.
+    int32 Fits = 0;
+    int32 TooLong = Name.Len();
+    while (TooLong - Fits > 1)
+    {
+        const int32 Middle = Fits + (TooLong - Fits) / 2;
+        if (Measure.Measure(Name.Left(Middle) + Ellipsis, Font).X <= Room)
+        {
+            Fits = Middle;
+        }
+        else
+        {
+            TooLong = Middle;
+        }
+    }
+    // Half a surrogate pair is no character.
+    if (Fits > 0 && IsHighSurrogate(Name[Fits - 1]))
+    {
+        --Fits;
+    }
+    return Name.Left(Fits) + Ellipsis;
+}
+
+FString FormatScore(const int32 Score)
+{
+    return FString::Format(TEXT("{0}"), {Score});
 }
 
 // A kept-aside file is never replaced; past this many the unreadable file stays where it is.
@@ -211,6 +260,17 @@ void UPlayViewBase::PopulateHighScores()
         return;
     }
 
+    float WidestScore = 0.0f;
+    for (const Vantir::FHighScore& Entry : HighScores.Entries)
+    {
+        WidestScore = FMath::Max(
+            WidestScore,
+            static_cast<float>(
+                FSlateFontMeasure::Get().Measure(FormatScore(Entry.Score), HighScoreReadoutFont).X));
+    }
+    const float NameRoom =
+        static_cast<float>(ViewportSize.X) - 2.0f * HighScoreFieldMargin - HighScoreNamePadding - WidestScore;
+
     int32 Row = 0;
     for (const Vantir::FHighScore& Entry : HighScores.Entries)
     {
@@ -222,7 +282,7 @@ void UPlayViewBase::PopulateHighScores()
         UTextBlock* const ScoreText = Tree->ConstructWidget<UTextBlock>();
         ScoreText->SetFont(HighScoreReadoutFont);
         ScoreText->SetColorAndOpacity(Colour);
-        ScoreText->SetText(FText::FromString(FString::Format(TEXT("{0}"), {Entry.Score})));
+        ScoreText->SetText(FText::FromString(FormatScore(Entry.Score)));
         UGridSlot* const ScoreSlot = HighScoresReadout->AddChildToGrid(ScoreText);
         ScoreSlot->SetHorizontalAlignment(HAlign_Right);
         ScoreSlot->SetRow(Row);
@@ -231,9 +291,9 @@ void UPlayViewBase::PopulateHighScores()
         UTextBlock* const NameText = Tree->ConstructWidget<UTextBlock>();
         NameText->SetFont(HighScoreReadoutFont);
         NameText->SetColorAndOpacity(Colour);
-        NameText->SetText(FText::FromString(Entry.Name));
+        NameText->SetText(FText::FromString(FitNameToWidth(Entry.Name, HighScoreReadoutFont, NameRoom)));
         UGridSlot* const NameSlot = HighScoresReadout->AddChildToGrid(NameText);
-        NameSlot->SetPadding(FMargin(30.0f, 0.0f, 0.0f, 0.0f));
+        NameSlot->SetPadding(FMargin(HighScoreNamePadding, 0.0f, 0.0f, 0.0f));
         NameSlot->SetRow(Row);
         NameSlot->SetColumn(1);
 
