@@ -1,4 +1,5 @@
 # make test  - install missing Debian packages, build and run every test (normal and sanitizer builds)
+# make screenshot - regenerate docs/screenshot.png, the README's picture of play
 # make play  - install missing Debian packages, build and start the game in a window
 # make bench - install missing Debian packages, build the default preset and run the benchmarks
 
@@ -6,7 +7,7 @@ PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchm
             libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libcairo2-dev \
             fonts-dejavu-core xvfb xauth
 
-.PHONY: deps build test test-default test-asan play bench clean
+.PHONY: deps build test test-default test-asan play screenshot bench clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -41,3 +42,8 @@ bench: build
 
 clean:
 	rm -rf build
+
+# Regenerates the README's screenshot of play from its input script.
+screenshot: build
+	./build/default/bin/Voidmere --headless --frames 330 --seed 7 --input docs/screenshot-inputs.txt \
+	  --screenshot 330:docs/screenshot.png --saved-dir $$(mktemp -d)

@@ -1,5 +1,6 @@
 #include "VoidmerePlayView.h"
 
+#include "GameTrace.h"
 #include "PlayerShip.h"
 #include "Torpedo.h"
 
@@ -45,11 +46,12 @@ FString UVoidmerePlayView::DescribeState() const
     if (const FPlayerShip* const PlayerShipObject = GetPlayerShip())
     {
         const FVector2D Position = PlayerShipObject->GetPosition();
-        Ship = FString::Printf(
-            TEXT("{\"present\":%s,\"x\":%.2f,\"y\":%.2f,\"angle\":%.2f,\"vx\":%.2f,\"vy\":%.2f}"),
-            IsPlayerShipPresent() ? TEXT("true") : TEXT("false"), Position.X, Position.Y,
-            static_cast<double>(PlayerShipObject->GetAngle()), PlayerShipObject->Inertia.X,
-            PlayerShipObject->Inertia.Y);
+        Ship = FString::Printf(TEXT("{\"present\":%s,\"x\":%s,\"y\":%s,\"angle\":%s,\"vx\":%s,\"vy\":%s}"),
+                               IsPlayerShipPresent() ? TEXT("true") : TEXT("false"),
+                               *FGameTrace::Number(Position.X, 2), *FGameTrace::Number(Position.Y, 2),
+                               *FGameTrace::Number(PlayerShipObject->GetAngle(), 2),
+                               *FGameTrace::Number(PlayerShipObject->Inertia.X, 2),
+                               *FGameTrace::Number(PlayerShipObject->Inertia.Y, 2));
     }
     return FString::Printf(
         TEXT("{\"state\":\"%s\",\"menuIndex\":%d,\"score\":%d,\"shipsLeft\":%d,\"wave\":%d,"

@@ -3,8 +3,10 @@
 #include "GameModeBase.h"
 #include "GameTrace.h"
 #include "LevelStartup.h"
+#include "PlayerShip.h"
 #include "VoidmereGameModeBase.h"
 
+#include <limits>
 #include <regex>
 
 namespace
@@ -63,4 +65,19 @@ TEST_F(FDesignTest, TheTraceReportsThePlayWidgetsStateAsOneJsonObject)
         Playing, std::regex("\"ship\":\\{\"present\":true,\"x\":960\\.00,\"y\":540\\.00,\"angle\":[-0-9.]+,"
                             "\"vx\":[-0-9.]+,\"vy\":[-0-9.]+\\}\\}$")))
         << Playing;
+}
+
+TEST_F(FDesignTest, TheTraceWritesAShipThatLeftTheNumbersAsNull)
+{
+    ASSERT_TRUE(FLevelStartup::Run(*World));
+    View = FindShownView(*World);
+    ASSERT_NE(View, nullptr);
+    StartGame();
+    View->GetPlayerShip()->SetPosition(FVector2D(std::numeric_limits<double>::quiet_NaN(), 540.0));
+    View->GetPlayerShip()->Inertia = FVector2D(std::numeric_limits<double>::infinity(), 0.0);
+    const std::string Trace = TCHAR_TO_UTF8(*FGameTrace::Report());
+    EXPECT_NE(Trace.find("\"x\":null,\"y\":540.00"), std::string::npos) << Trace;
+    EXPECT_NE(Trace.find("\"vx\":null,"), std::string::npos) << Trace;
+    EXPECT_EQ(Trace.find("nan"), std::string::npos) << Trace;
+    EXPECT_EQ(Trace.find("inf"), std::string::npos) << Trace;
 }

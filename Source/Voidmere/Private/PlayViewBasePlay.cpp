@@ -1,6 +1,7 @@
 // The play widget's share of a game in progress: waves of rocks, power-ups, the torpedo pool and the ship.
 #include "Asteroid.h"
 #include "EnemyShip.h"
+#include "ObjectKinds.h"
 #include "PlayObject2D.h"
 #include "PlayViewBase.h"
 #include "PlayerShip.h"
@@ -12,7 +13,6 @@
 
 namespace
 {
-constexpr int32 LargeRockValue = 20;
 constexpr int32 MaxRocksPerWave = 24;
 constexpr float WaveIdle = 3.0f;
 constexpr float RespawnDelaySeconds = 4.0f;
@@ -67,10 +67,11 @@ void UPlayViewBase::UpdatePowerups(const float DeltaTime)
 
 void UPlayViewBase::MakePowerup(TSharedPtr<FPowerup>& OutPowerup, const FVector2D& Position)
 {
-    const uint8 Kind = static_cast<uint8>(1 + FMath::RandHelper(3));
+    // The three kinds alike, in the order of their values.
     UVantirSpriteWidgetAtlas* const KindAtlases[] = {DoubleGunsPowerupAtlas, ShieldPowerupAtlas,
                                                      InvincibilityPowerupAtlas};
-    UVantirSpriteWidgetAtlas* const Asset = KindAtlases[Kind - 1];
+    const uint8 Kind = static_cast<uint8>(EPowerupKind::DoubleGuns + FMath::RandHelper(3));
+    UVantirSpriteWidgetAtlas* const Asset = KindAtlases[Kind - EPowerupKind::DoubleGuns];
     if (Asset)
     {
         // Written into the shared asset, so every later sprite of this kind is tinted too.
@@ -103,7 +104,7 @@ void UPlayViewBase::SpawnAsteroids(const int32 Count)
         const FVector2D Velocity = Direction * Speed;
 
         const TSharedPtr<FAsteroid> Rock = FAsteroid::Create(LargeRockAtlas);
-        Rock->Value = LargeRockValue;
+        Rock->Value = ObjectKinds::LargeRock.Points;
         Rock->LifeRemaining = 1.0f;
         Rock->SpinSpeed = FMath::FRandRange(-20.0f, 20.0f);
         if (Index % 4 == 0)

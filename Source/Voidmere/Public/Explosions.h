@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BurstParameters.h"
 #include "CoreMinimal.h"
 #include "PlayObject2D.h"
 #include "SVantirLineParticles.h"
@@ -48,6 +49,8 @@ struct FExplosions
     void Spawn(IArena& Arena, const FVector2D& Position, float MinParticleSize, float MaxParticleSize,
                float MinParticleVelocity, float MaxParticleVelocity, float MinParticleLifetime,
                float MaxParticleLifetime, float FinalOpacity, int32 NumParticles, const FVector2D& Inertia);
+    void Spawn(IArena& Arena, const FVector2D& Position, const FBurstParameters& Burst,
+               const FVector2D& Inertia);
     // The burst of a rock kill and of hits on the ship and on shields.
     void SpawnSmall(IArena& Arena, const FVector2D& Position, const FVector2D& Inertia);
     // Moves and ages every burst; a burst leaves in the update in which its last particle dies.

@@ -258,6 +258,15 @@ public:
         return *this;
     }
 
+    // Bounds the values a script may give the property registered last.
+    TClassRegistration& ScriptRange(const double Min, const double Max)
+    {
+        FProperty& Last = *Class->Properties.Last();
+        Last.ScriptMin = Min;
+        Last.ScriptMax = Max;
+        return *this;
+    }
+
     template <typename Owner, typename... Params>
     TClassRegistration& Function(const TCHAR* Name, void (Owner::*Member)(Params...),
                                  const EFunctionFlags Flags)

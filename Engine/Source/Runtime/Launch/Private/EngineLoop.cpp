@@ -27,9 +27,6 @@
 
 namespace
 {
-// A frame that took longer than this (a stall, a breakpoint) advances the game by this much only.
-constexpr double MaxDeltaTime = 0.1;
-
 int32 SeedFromClock()
 {
     const auto Ticks = std::chrono::steady_clock::now().time_since_epoch().count() ^
@@ -194,8 +191,8 @@ bool FEngineLoop::WriteTrace(const int64 Frame, const double Time, std::string& 
         const size_t First = Fields.find_first_not_of(" \t\r\n");
         Fields = First == std::string::npos ? std::string() : Fields.substr(First);
     }
-    std::fprintf(Trace, "{\"frame\":%lld,\"time\":%.6f%s%s}\n", static_cast<long long>(Frame), Time,
-                 Fields.empty() ? "" : ",", Fields.c_str());
+    std::fprintf(Trace, "{\"frame\":%lld,\"time\":%s%s%s}\n", static_cast<long long>(Frame),
+                 FGameTrace::Number(Time, 6).ToUTF8().c_str(), Fields.empty() ? "" : ",", Fields.c_str());
     if (std::ferror(Trace) != 0)
     {
         OutError = "cannot write the trace file " + Options.TracePath;
@@ -254,8 +251,8 @@ int32 FEngineLoop::Run()
         if (!bFixedStep)
         {
             const Uint64 Counter = SDL_GetPerformanceCounter();
-            DeltaTime =
-                Frame == 1 ? FixedStep : std::min(MaxDeltaTime, (Counter - LastCounter) / CounterFrequency);
+            DeltaTime = Frame == 1 ? FixedStep
+                                   : std::min(MaxFrameDeltaTime, (Counter - LastCounter) / CounterFrequency);
             LastCounter = Counter;
         }
         Time += DeltaTime;

@@ -19,8 +19,6 @@ public:
     // Forgets the Slate slot; with bReleaseChildren the content drops its Slate widget too.
     virtual void ReleaseSlateResources(bool bReleaseChildren);
 
-    UPROPERTY()
     UPanelWidget* Parent = nullptr;
-    UPROPERTY()
     UWidget* Content = nullptr;
 };

@@ -6,7 +6,7 @@
 class UPanelSlot;
 
 // A widget with child widgets, each in a slot of the panel's own slot class, in child order.
-UCLASS(Abstract)
+UCLASS()
 class UPanelWidget : public UWidget
 {
     GENERATED_BODY()
@@ -41,7 +41,6 @@ protected:
     // Takes the slot's content off the Slate panel when the panel is built.
     virtual void OnSlotRemoved(UPanelSlot* InSlot) { (void)InSlot; }
 
-    UPROPERTY()
     TArray<UPanelSlot*> Slots;
     bool bCanHaveMultipleChildren = true;
 };

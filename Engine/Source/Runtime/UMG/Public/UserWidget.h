@@ -18,7 +18,7 @@ class UWorld;
 // Initialize (once): BuildDesign, then every reflected property of the class flagged bound whose type points
 // to a widget or an animation is set to the tree's widget or the design's animation of the same name (null
 // when there is none, or when it is of another type), then NativeOnInitialized.
-UCLASS(Abstract)
+UCLASS()
 class UUserWidget : public UWidget
 {
     GENERATED_BODY()
@@ -73,7 +73,6 @@ public:
     void SynchronizeProperties() override;
     void ReleaseSlateResources(bool bReleaseChildren) override;
 
-    UPROPERTY(Transient)
     UWidgetTree* WidgetTree = nullptr;
 
 protected:

@@ -43,7 +43,6 @@ public:
     void ForEachWidget(const TFunction<void(UWidget*)>& Predicate) const;
     TArray<UWidget*> GetAllWidgets() const;
 
-    UPROPERTY()
     UWidget* RootWidget = nullptr;
 
 private:
