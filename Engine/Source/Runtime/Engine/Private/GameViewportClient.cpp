@@ -1,6 +1,8 @@
 #include "GameViewportClient.h"
 
 #include "ReferenceCollector.h"
+#include "SlateDrawer.h"
+#include "SlateWindowElementList.h"
 
 void UGameViewportClient::AddViewportWidgetContent(const TSharedRef<SWidget>& Widget, const int32 ZOrder)
 {
@@ -101,5 +103,16 @@ void UGameViewportClient::AddReferencedObjects(FReferenceCollector& Collector) c
     for (const FTickable& Tickable : Tickables)
     {
         Collector.AddReferencedObject(Tickable.Owner.Get(true));
+    }
+}
+
+void UGameViewportClient::PaintViewportWidgets(FSlateWindowElementList& OutElements) const
+{
+    OutElements.Reset();
+    int32 Layer = 0;
+    for (const FViewportWidget& Entry : Widgets)
+    {
+        FSlateDrawer::Prepass(Entry.Widget);
+        Layer = FSlateDrawer::Paint(Entry.Widget, GetViewportSize(), OutElements, Layer) + 1;
     }
 }

@@ -15,7 +15,6 @@
 #include "SDLTextCache.h"
 #include "Screenshot.h"
 #include "SlateApplication.h"
-#include "SlateDrawer.h"
 #include "SlateFontMeasure.h"
 #include "SlateSDLRenderer.h"
 #include "UObjectGlobals.h"
@@ -151,14 +150,7 @@ bool FEngineLoop::Start(std::string& OutError)
 
 void FEngineLoop::PaintViewport()
 {
-    Elements.Reset();
-    int32 Layer = 0;
-    for (const UGameViewportClient::FViewportWidget& Entry : World->GetGameViewport()->GetViewportWidgets())
-    {
-        FSlateDrawer::Prepass(Entry.Widget);
-        Layer =
-            FSlateDrawer::Paint(Entry.Widget, UGameViewportClient::GetViewportSize(), Elements, Layer) + 1;
-    }
+    World->GetGameViewport()->PaintViewportWidgets(Elements);
 }
 
 bool FEngineLoop::DrawFrame(const int64 Frame, std::string& OutError)
