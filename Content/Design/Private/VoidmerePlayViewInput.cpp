@@ -8,6 +8,9 @@
 #include "PlayerController.h"
 #include "PlayerShip.h"
 #include "ReflectionRegistry.h"
+#include "VoidmereControls.h"
+
+#include <initializer_list>
 
 DEFINE_LOG_CATEGORY_STATIC(LogVoidmereInput, Log, All);
 
@@ -41,6 +44,69 @@ const TArray<FKey>& ShieldKeys()
     return Keys;
 }
 
+// Keys whose press calls one of the play widget's functions, in binding order.
+struct FPressBinding
+{
+    FKey Key;
+    const TCHAR* FunctionName;
+};
+
+const TArray<FPressBinding>& PressBindings()
+{
+    // Up and Down also move through the menus; the play widget ignores them outside the main menu.
+    static const TArray<FPressBinding> Bindings = {
+        {EKeys::Up, TEXT("OnBackButtonPressed")},
+        {EKeys::Gamepad_DPad_Up, TEXT("OnBackButtonPressed")},
+        {EKeys::Down, TEXT("OnForwardButtonPressed")},
+        {EKeys::Gamepad_DPad_Down, TEXT("OnForwardButtonPressed")},
+        {EKeys::SpaceBar, TEXT("OnFireTorpedo")},
+        {EKeys::LeftMouseButton, TEXT("OnFireTorpedo")},
+        {EKeys::Gamepad_FaceButton_Bottom, TEXT("OnFireTorpedo")},
+        {EKeys::Enter, TEXT("OnStartButtonPressed")},
+        {EKeys::Gamepad_Special_Right, TEXT("OnStartButtonPressed")},
+        {EKeys::Escape, TEXT("OnAbortButtonPressed")},
+        {EKeys::Gamepad_Special_Left, TEXT("OnAbortButtonPressed")},
+    };
+    return Bindings;
+}
+
+// The keys of the lists and of the press bindings that call one of the functions, each once, in order.
+TArray<FKey> KeysOf(const std::initializer_list<const TArray<FKey>*> Lists,
+                    const std::initializer_list<const TCHAR*> FunctionNames = {})
+{
+    TArray<FKey> Keys;
+    for (const TArray<FKey>* const List : Lists)
+    {
+        for (const FKey& Key : *List)
+        {
+            Keys.AddUnique(Key);
+        }
+    }
+    for (const TCHAR* const FunctionName : FunctionNames)
+    {
+        for (const FPressBinding& Binding : PressBindings())
+        {
+            if (FCString::Strcmp(Binding.FunctionName, FunctionName) == 0)
+            {
+                Keys.AddUnique(Binding.Key);
+            }
+        }
+    }
+    return Keys;
+}
+
+const TArray<FKey>& TurnAxisKeys()
+{
+    static const TArray<FKey> Keys = {EKeys::Gamepad_LeftX};
+    return Keys;
+}
+
+const TArray<FKey>& AimAxisKeys()
+{
+    static const TArray<FKey> Keys = {EKeys::Gamepad_RightX, EKeys::Gamepad_RightY};
+    return Keys;
+}
+
 // The right stick aims only when pushed well away from its centre, so that it does not fight the left stick.
 constexpr double AimStickThreshold = 0.5;
 
@@ -57,6 +123,23 @@ bool AnyHeld(const APlayerController& Controller, const TArray<FKey>& Keys)
 }
 
 } // namespace
+
+const TArray<FVoidmereControl>& GetVoidmereControls()
+{
+    static const TArray<FVoidmereControl> Controls = {
+        {TEXT("TURN"), TEXT("LEFT / RIGHT  or  A / D  or  LEFT STICK"),
+         KeysOf({&TurnLeftKeys(), &TurnRightKeys(), &TurnAxisKeys()})},
+        {TEXT("THRUST"), TEXT("UP  or  W  or  RIGHT TRIGGER"), KeysOf({&ThrustKeys()})},
+        {TEXT("SHIELD"), TEXT("DOWN  or  S  or  SHIFT  or  LEFT TRIGGER"), KeysOf({&ShieldKeys()})},
+        {TEXT("FIRE"), TEXT("SPACE  or  LEFT MOUSE BUTTON  or  A"), KeysOf({}, {TEXT("OnFireTorpedo")})},
+        {TEXT("AIM"), TEXT("MOUSE  or  RIGHT STICK"), KeysOf({&AimAxisKeys()})},
+        {TEXT("MENUS"), TEXT("UP / DOWN  or  D-PAD,  ENTER  or  START"),
+         KeysOf({},
+                {TEXT("OnBackButtonPressed"), TEXT("OnForwardButtonPressed"), TEXT("OnStartButtonPressed")})},
+        {TEXT("LEAVE A GAME"), TEXT("ESCAPE  or  BACK"), KeysOf({}, {TEXT("OnAbortButtonPressed")})},
+    };
+    return Controls;
+}
 
 void UVoidmerePlayView::BindInput(APlayerController& Controller)
 {
@@ -97,21 +180,12 @@ void UVoidmerePlayView::BindInput(APlayerController& Controller)
         }
     }
 
-    // Up and Down also move through the menus; the play widget ignores them outside the main menu.
-    BindPress(EKeys::Up, TEXT("OnBackButtonPressed"));
-    BindPress(EKeys::Gamepad_DPad_Up, TEXT("OnBackButtonPressed"));
-    BindPress(EKeys::Down, TEXT("OnForwardButtonPressed"));
-    BindPress(EKeys::Gamepad_DPad_Down, TEXT("OnForwardButtonPressed"));
+    for (const FPressBinding& Binding : PressBindings())
+    {
+        BindPress(Binding.Key, Binding.FunctionName);
+    }
 
-    BindPress(EKeys::SpaceBar, TEXT("OnFireTorpedo"));
-    BindPress(EKeys::LeftMouseButton, TEXT("OnFireTorpedo"));
-    BindPress(EKeys::Gamepad_FaceButton_Bottom, TEXT("OnFireTorpedo"));
-    BindPress(EKeys::Enter, TEXT("OnStartButtonPressed"));
-    BindPress(EKeys::Gamepad_Special_Right, TEXT("OnStartButtonPressed"));
-    BindPress(EKeys::Escape, TEXT("OnAbortButtonPressed"));
-    BindPress(EKeys::Gamepad_Special_Left, TEXT("OnAbortButtonPressed"));
-
-    Input.BindAxisKey(EKeys::Gamepad_LeftX,
+    Input.BindAxisKey(TurnAxisKeys()[0],
                       [WeakView](const float Value)
                       {
                           if (UVoidmerePlayView* const View = WeakView.Get())
@@ -120,7 +194,7 @@ void UVoidmerePlayView::BindInput(APlayerController& Controller)
                               View->UpdateControls();
                           }
                       });
-    Input.BindAxisKey(EKeys::Gamepad_RightX,
+    Input.BindAxisKey(AimAxisKeys()[0],
                       [WeakView](const float Value)
                       {
                           if (UVoidmerePlayView* const View = WeakView.Get())
@@ -129,7 +203,7 @@ void UVoidmerePlayView::BindInput(APlayerController& Controller)
                               View->AimAlongStick();
                           }
                       });
-    Input.BindAxisKey(EKeys::Gamepad_RightY,
+    Input.BindAxisKey(AimAxisKeys()[1],
                       [WeakView](const float Value)
                       {
                           if (UVoidmerePlayView* const View = WeakView.Get())
@@ -165,12 +239,10 @@ void UVoidmerePlayView::BindNameEntry()
                 return;
             }
             View->CallDesignFunction(TEXT("OnEnterHighScore"), {FReflectedValue(Text.ToString())});
-            // The name field keeps the Enter that confirmed the name from the controller; the play widget
-            // expects that press as a start press too and lets it pass without leaving the high-score screen.
-            if (View->GameState == EGameState::HighScores)
-            {
-                View->CallDesignFunction(TEXT("OnStartButtonPressed"));
-            }
+            // The name field keeps its Enter from the controller, so it is passed on as the start press it
+            // also is, whether the name was taken or refused: the high-score screen swallows the press that
+            // confirmed a name, and the name entry answers a refused one as any start press there.
+            View->CallDesignFunction(TEXT("OnStartButtonPressed"));
         });
 }
 

@@ -13,6 +13,7 @@
 #include "TextBlock.h"
 #include "VerticalBox.h"
 #include "VerticalBoxSlot.h"
+#include "VoidmereControls.h"
 #include "WidgetAnimation.h"
 #include "WidgetTree.h"
 
@@ -168,15 +169,12 @@ void UVoidmerePlayView::BuildScreens()
     Menu->SetVisibility(ESlateVisibility::Collapsed);
 
     UVerticalBox* const Help = Builder.MakeScreen(*Canvas, FName(TEXT("HelpContent")), TEXT("HELP"), Cyan);
-    FBuilder::Stack(*Help,
-                    Builder.MakeTable({{TEXT("TURN"), TEXT("LEFT / RIGHT  or  A / D  or  LEFT STICK")},
-                                       {TEXT("THRUST"), TEXT("UP  or  W  or  RIGHT TRIGGER")},
-                                       {TEXT("SHIELD"), TEXT("DOWN  or  S  or  SHIFT  or  LEFT TRIGGER")},
-                                       {TEXT("FIRE"), TEXT("SPACE  or  LEFT MOUSE BUTTON  or  A")},
-                                       {TEXT("AIM"), TEXT("MOUSE  or  RIGHT STICK")},
-                                       {TEXT("MENUS"), TEXT("UP / DOWN  or  D-PAD,  ENTER  or  START")},
-                                       {TEXT("LEAVE A GAME"), TEXT("ESCAPE  or  BACK")}},
-                                      Amber, 28.f));
+    TArray<TPair<const TCHAR*, const TCHAR*>> ControlRows;
+    for (const FVoidmereControl& Control : GetVoidmereControls())
+    {
+        ControlRows.Add({Control.Action, Control.KeysText});
+    }
+    FBuilder::Stack(*Help, Builder.MakeTable(ControlRows, Amber, 28.f));
     FBuilder::Stack(*Help,
                     Builder.MakeText(NAME_None,
                                      TEXT("Shoot the rocks apart. Some hide power-ups: double guns, shield "

@@ -1,7 +1,9 @@
 #include "VoidmerePlayView.h"
 
+#include "GameTrace.h"
 #include "PlayerShip.h"
 #include "Torpedo.h"
+#include "UObjectRegistry.h"
 
 namespace
 {
@@ -45,17 +47,18 @@ FString UVoidmerePlayView::DescribeState() const
     if (const FPlayerShip* const PlayerShipObject = GetPlayerShip())
     {
         const FVector2D Position = PlayerShipObject->GetPosition();
-        Ship = FString::Printf(
-            TEXT("{\"present\":%s,\"x\":%.2f,\"y\":%.2f,\"angle\":%.2f,\"vx\":%.2f,\"vy\":%.2f}"),
-            IsPlayerShipPresent() ? TEXT("true") : TEXT("false"), Position.X, Position.Y,
-            static_cast<double>(PlayerShipObject->GetAngle()), PlayerShipObject->Inertia.X,
-            PlayerShipObject->Inertia.Y);
+        Ship = FString::Printf(TEXT("{\"present\":%s,\"x\":%s,\"y\":%s,\"angle\":%s,\"vx\":%s,\"vy\":%s}"),
+                               IsPlayerShipPresent() ? TEXT("true") : TEXT("false"),
+                               *FGameTrace::Number(Position.X, 2), *FGameTrace::Number(Position.Y, 2),
+                               *FGameTrace::Number(PlayerShipObject->GetAngle(), 2),
+                               *FGameTrace::Number(PlayerShipObject->Inertia.X, 2),
+                               *FGameTrace::Number(PlayerShipObject->Inertia.Y, 2));
     }
     return FString::Printf(
         TEXT("{\"state\":\"%s\",\"menuIndex\":%d,\"score\":%d,\"shipsLeft\":%d,\"wave\":%d,"
              "\"rocks\":%d,\"powerups\":%d,\"torpedoes\":%d,\"saucers\":%d,\"minibosses\":%d,"
-             "\"scavengers\":%d,\"ship\":%s}"),
+             "\"scavengers\":%d,\"liveObjects\":%d,\"ship\":%s}"),
         StateName(GameState), static_cast<int32>(MenuIndex), Score.Value, NumPlayerShips, WaveNumber,
         Asteroids.Items.Num(), Powerups.Num(), TorpedoesInFlight, Enemies.EnemyShips.Num(),
-        Enemies.Bosses.Num(), Enemies.Scavengers.Num(), *Ship);
+        Enemies.Bosses.Num(), Enemies.Scavengers.Num(), FUObjectRegistry::GetNumLiveObjects(), *Ship);
 }

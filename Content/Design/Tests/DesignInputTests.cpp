@@ -1,8 +1,14 @@
 #include "DesignTest.h"
 
 #include "EditableTextBox.h"
+#include "InputComponent.h"
 #include "PlayerShip.h"
 #include "SoundBase.h"
+#include "VoidmereControls.h"
+
+#include <algorithm>
+#include <iterator>
+#include <set>
 
 namespace
 {
@@ -172,9 +178,17 @@ TEST_F(FDesignInputTest, EnterInTheNameBoxEntersTheNameOnlyOnTheNameScreen)
     EXPECT_EQ(State(), EGameState::Intro) << "a commit outside the name screen enters nothing";
 
     FDesignAccess::Transition(*View, EGameState::EnterHighScore);
-    NameEntry->OnTextCommitted.Broadcast(FText::FromString(FString(TEXT("   "))), ETextCommit::OnEnter);
-    EXPECT_EQ(State(), EGameState::EnterHighScore);
-    EXPECT_EQ(PlaysOf(TEXT("ErrorSound")), 1);
+    // A refused name's Enter is a start press on the name screen too, as an accepted one's is on the next.
+    int32 Refused = 0;
+    for (const TCHAR* const Name : {TEXT("   "), TEXT("a name of thirty-one characters")})
+    {
+        SCOPED_TRACE(TCHAR_TO_UTF8(Name));
+        NameEntry->OnTextCommitted.Broadcast(FText::FromString(FString(Name)), ETextCommit::OnEnter);
+        ++Refused;
+        EXPECT_EQ(State(), EGameState::EnterHighScore);
+        EXPECT_EQ(PlaysOf(TEXT("ErrorSound")), Refused);
+        EXPECT_EQ(PlaysOf(TEXT("ForwardSound")), Refused);
+    }
 
     NameEntry->OnTextCommitted.Broadcast(FText::FromString(FString(TEXT("ace"))),
                                          ETextCommit::OnUserMovedFocus);
@@ -182,7 +196,83 @@ TEST_F(FDesignInputTest, EnterInTheNameBoxEntersTheNameOnlyOnTheNameScreen)
 
     NameEntry->OnTextCommitted.Broadcast(FText::FromString(FString(TEXT("ace"))), ETextCommit::OnEnter);
     EXPECT_EQ(State(), EGameState::HighScores);
+    EXPECT_EQ(PlaysOf(TEXT("ForwardSound")), Refused + 1);
     // The confirming Enter was the high-score screen's swallowed start press: the next one leaves.
     Tap(EKeys::Enter);
     EXPECT_EQ(State(), EGameState::MainMenu);
+}
+
+TEST_F(FDesignInputTest, TheHelpScreenNamesEveryBoundKeyOnTheLineOfItsAction)
+{
+    // How the help screen names each key; a key bound without a name here fails below.
+    const struct
+    {
+        FKey Key;
+        const TCHAR* Name;
+    } ScreenNames[] = {
+        {EKeys::Left, TEXT("LEFT")},
+        {EKeys::Right, TEXT("RIGHT")},
+        {EKeys::A, TEXT("A")},
+        {EKeys::D, TEXT("D")},
+        {EKeys::Gamepad_LeftX, TEXT("LEFT STICK")},
+        {EKeys::Up, TEXT("UP")},
+        {EKeys::W, TEXT("W")},
+        {EKeys::Gamepad_RightTrigger, TEXT("RIGHT TRIGGER")},
+        {EKeys::Down, TEXT("DOWN")},
+        {EKeys::S, TEXT("S")},
+        {EKeys::LeftShift, TEXT("SHIFT")},
+        {EKeys::RightShift, TEXT("SHIFT")},
+        {EKeys::Gamepad_LeftTrigger, TEXT("LEFT TRIGGER")},
+        {EKeys::SpaceBar, TEXT("SPACE")},
+        {EKeys::LeftMouseButton, TEXT("LEFT MOUSE BUTTON")},
+        {EKeys::Gamepad_FaceButton_Bottom, TEXT("A")},
+        {EKeys::Gamepad_RightX, TEXT("RIGHT STICK")},
+        {EKeys::Gamepad_RightY, TEXT("RIGHT STICK")},
+        {EKeys::Gamepad_DPad_Up, TEXT("D-PAD")},
+        {EKeys::Gamepad_DPad_Down, TEXT("D-PAD")},
+        {EKeys::Enter, TEXT("ENTER")},
+        {EKeys::Gamepad_Special_Right, TEXT("START")},
+        {EKeys::Escape, TEXT("ESCAPE")},
+        {EKeys::Gamepad_Special_Left, TEXT("BACK")},
+    };
+
+    std::set<FString> KeysOnScreen;
+    for (const FVoidmereControl& Control : GetVoidmereControls())
+    {
+        SCOPED_TRACE(TCHAR_TO_UTF8(Control.Action));
+        // The line lists its keys between "or", "/" and ",".
+        FString Text(Control.KeysText);
+        Text.ReplaceInline(TEXT(" or "), TEXT("|"));
+        Text.ReplaceInline(TEXT("/"), TEXT("|"));
+        Text.ReplaceInline(TEXT(","), TEXT("|"));
+        TArray<FString> Phrases;
+        Text.ParseIntoArray(Phrases, TEXT("|"), true);
+        std::set<FString> Shown;
+        for (FString& Phrase : Phrases)
+        {
+            Shown.insert(Phrase.TrimStartAndEnd());
+        }
+        std::set<FString> Named;
+        for (const FKey& Key : Control.Keys)
+        {
+            const auto* const Entry = std::find_if(std::begin(ScreenNames), std::end(ScreenNames),
+                                                   [&Key](const auto& Named) { return Named.Key == Key; });
+            ASSERT_NE(Entry, std::end(ScreenNames)) << TCHAR_TO_UTF8(*Key.ToString());
+            Named.insert(FString(Entry->Name));
+            KeysOnScreen.insert(Key.ToString());
+        }
+        if (FCString::Strcmp(Control.Action, TEXT("AIM")) == 0)
+        {
+            // The mouse aims through its moves, which no key stands for.
+            Named.insert(TEXT("MOUSE"));
+        }
+        EXPECT_EQ(Shown, Named);
+    }
+
+    std::set<FString> Bound;
+    for (const FKey& Key : Controller().InputComponent->GetBoundKeys())
+    {
+        Bound.insert(Key.ToString());
+    }
+    EXPECT_EQ(Bound, KeysOnScreen);
 }

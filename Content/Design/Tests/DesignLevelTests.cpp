@@ -3,9 +3,13 @@
 #include "GameModeBase.h"
 #include "GameTrace.h"
 #include "LevelStartup.h"
+#include "PlayerShip.h"
+#include "UObjectRegistry.h"
 #include "VoidmereGameModeBase.h"
 
+#include <limits>
 #include <regex>
+#include <string>
 
 namespace
 {
@@ -48,10 +52,12 @@ TEST_F(FDesignTest, TheTraceReportsThePlayWidgetsStateAsOneJsonObject)
     ASSERT_NE(View, nullptr);
     ASSERT_TRUE(FGameTrace::HasReporter());
     const std::string Intro = TCHAR_TO_UTF8(*FGameTrace::Report());
+    const std::string LiveObjects = std::to_string(FUObjectRegistry::GetNumLiveObjects());
     EXPECT_EQ(Intro,
               "{\"state\":\"Intro\",\"menuIndex\":0,\"score\":0,\"shipsLeft\":0,\"wave\":0,\"rocks\":0,"
               "\"powerups\":0,\"torpedoes\":0,\"saucers\":0,\"minibosses\":0,\"scavengers\":0,"
-              "\"ship\":{\"present\":false}}");
+              "\"liveObjects\":" +
+                  LiveObjects + ",\"ship\":{\"present\":false}}");
 
     StartGame();
     Tap(EKeys::SpaceBar);
@@ -63,4 +69,19 @@ TEST_F(FDesignTest, TheTraceReportsThePlayWidgetsStateAsOneJsonObject)
         Playing, std::regex("\"ship\":\\{\"present\":true,\"x\":960\\.00,\"y\":540\\.00,\"angle\":[-0-9.]+,"
                             "\"vx\":[-0-9.]+,\"vy\":[-0-9.]+\\}\\}$")))
         << Playing;
+}
+
+TEST_F(FDesignTest, TheTraceWritesAShipThatLeftTheNumbersAsNull)
+{
+    ASSERT_TRUE(FLevelStartup::Run(*World));
+    View = FindShownView(*World);
+    ASSERT_NE(View, nullptr);
+    StartGame();
+    View->GetPlayerShip()->SetPosition(FVector2D(std::numeric_limits<double>::quiet_NaN(), 540.0));
+    View->GetPlayerShip()->Inertia = FVector2D(std::numeric_limits<double>::infinity(), 0.0);
+    const std::string Trace = TCHAR_TO_UTF8(*FGameTrace::Report());
+    EXPECT_NE(Trace.find("\"x\":null,\"y\":540.00"), std::string::npos) << Trace;
+    EXPECT_NE(Trace.find("\"vx\":null,"), std::string::npos) << Trace;
+    EXPECT_EQ(Trace.find("nan"), std::string::npos) << Trace;
+    EXPECT_EQ(Trace.find("inf"), std::string::npos) << Trace;
 }

@@ -2,6 +2,7 @@
 
 #include "Arena.h"
 #include "Explosions.h"
+#include "ObjectKinds.h"
 #include "PlayObject2D.h"
 #include "Powerup.h"
 #include "VantirMath.h"
@@ -9,18 +10,9 @@
 
 namespace
 {
-constexpr int32 LargeRockValue = 20;
-constexpr int32 MediumRockValue = 50;
-constexpr int32 SmallRockValue = 100;
-
-int32 ExplosionSoundIndexFor(const int32 Value)
-{
-    if (Value == MediumRockValue)
-    {
-        return 1;
-    }
-    return Value == SmallRockValue ? 2 : 0;
-}
+constexpr int32 LargeRockValue = ObjectKinds::LargeRock.Points;
+constexpr int32 MediumRockValue = ObjectKinds::MediumRock.Points;
+constexpr int32 SmallRockValue = ObjectKinds::SmallRock.Points;
 } // namespace
 
 FAsteroid::~FAsteroid() = default;
@@ -29,7 +21,7 @@ TSharedPtr<FAsteroid> FAsteroid::Create(UVantirSpriteWidgetAtlas* const Atlas)
 {
     TSharedPtr<FAsteroid> Rock = MakeTDecl<FAsteroid>("FAsteroid", "Source/Voidmere/Asteroid", 8) <<=
         FAsteroid::FArguments();
-    Vantir::Install(Rock, 0.5f);
+    Vantir::Install(Rock, ObjectKinds::LargeRock.RadiusFactor);
     if (Atlas)
     {
         Rock->SetAtlas(Atlas->Atlas);
@@ -94,7 +86,7 @@ TSharedPtr<FAsteroid> FAsteroid::Split(IArena& Arena)
 
 bool FAsteroid::HasPowerup() const
 {
-    return CarriedPowerup && CarriedPowerup->Kind != 0;
+    return CarriedPowerup && CarriedPowerup->Kind != EPowerupKind::None;
 }
 
 void FAsteroids::Update(IArena& Arena, const float DeltaTime)
@@ -125,12 +117,14 @@ void FAsteroids::Kill(IArena& Arena, const int32 Index, const bool bKilledByPlay
     }
     // Held by value: a removal below drops the list's reference.
     const TSharedPtr<FAsteroid> Rock = Items[Index];
+    const FObjectKind& Kind = ObjectKinds::RockKindOf(Rock->Value);
+    // Rocks are the one kind that scores in its own kill.
     if (bKilledByPlayer)
     {
         Arena.IncreasePlayerScoreBy(Rock->Value);
     }
-    Arena.GetExplosions().SpawnSmall(Arena, Rock->UnwrappedNewPosition, Rock->Inertia);
-    Arena.PlaySound(Arena.GetExplosionSound(ExplosionSoundIndexFor(Rock->Value)), 1.0f);
+    Arena.GetExplosions().Spawn(Arena, Rock->UnwrappedNewPosition, Kind.Burst, Rock->Inertia);
+    Arena.PlaySound(Arena.GetExplosionSound(Kind.ExplosionSound), Kind.ExplosionVolume);
 
     if (Rock->Value == SmallRockValue)
     {

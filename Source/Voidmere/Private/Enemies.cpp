@@ -4,6 +4,7 @@
 #include "EnemyBoss.h"
 #include "EnemyShip.h"
 #include "LoopedSound.h"
+#include "ObjectKinds.h"
 #include "PlayObject2D.h"
 #include "Powerup.h"
 #include "Scavenger.h"
@@ -92,7 +93,7 @@ void FEnemies::RemoveEnemyShip(const int32 Index)
         return;
     }
     const TSharedPtr<FEnemyShip> Saucer = EnemyShips[Index];
-    --(Saucer->Value == 200 ? NumBigEnemyShips : NumSmallEnemyShips);
+    --(ObjectKinds::IsBigSaucer(Saucer->Value) ? NumBigEnemyShips : NumSmallEnemyShips);
     Vantir::Uninstall(Saucer);
     EnemyShips.RemoveAt(Index);
 }

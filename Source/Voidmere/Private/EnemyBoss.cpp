@@ -3,6 +3,7 @@
 #include "Arena.h"
 #include "Enemies.h"
 #include "Explosions.h"
+#include "ObjectKinds.h"
 #include "PlayerShip.h"
 #include "SVantirPolyShield.h"
 #include "SVantirSprite.h"
@@ -69,7 +70,7 @@ TSharedPtr<FEnemyBoss> FEnemyBoss::Create(const UVantirSpriteWidgetAtlas* const 
             Boss->Body->SetAtlas(Atlas->Atlas);
         }
 
-        Vantir::Install(Boss, 0.5f);
+        Vantir::Install(Boss, ObjectKinds::BossKindOf(Value).RadiusFactor);
 
         Boss->NumShields = NumShields;
         bool bPositive = FMath::RandHelper(2) == 1;
@@ -166,7 +167,7 @@ int32 FEnemyBoss::CheckCollision(const FVector2D& P1, const FVector2D& P2, int32
     // A segment of non-zero length wholly inside the body's circle does not count.
     if (Vantir::DoesLineSegmentIntersectCircle(A, B, FVector2D(0.0, 0.0), Body->Size.X * 0.5))
     {
-        return 0;
+        return BodyHit;
     }
     // Innermost first; an open side lets the segment through to the next shield.
     for (int32 Index = 0; Index < Shields.Num(); ++Index)
@@ -177,7 +178,7 @@ int32 FEnemyBoss::CheckCollision(const FVector2D& P1, const FVector2D& P2, int32
             return Index + 1;
         }
     }
-    return -1;
+    return NoHit;
 }
 
 int32 FEnemyBoss::CheckCollisionMoving(const FVector2D& P1, const FVector2D& P2, const float Radius,
@@ -193,7 +194,7 @@ int32 FEnemyBoss::CheckCollisionMoving(const FVector2D& P1, const FVector2D& P2,
     const float BodyRadius = static_cast<float>(Body->Size.X * 0.5);
     if (Vantir::DoCirclesIntersect(Midpoint, Radius, Origin, BodyRadius))
     {
-        return 0;
+        return BodyHit;
     }
     // The side hit is the one in the direction of the midpoint, from outside the ring or inside it.
     for (int32 Index = 0; Index < Shields.Num(); ++Index)
@@ -208,7 +209,7 @@ int32 FEnemyBoss::CheckCollisionMoving(const FVector2D& P1, const FVector2D& P2,
             }
         }
     }
-    return -1;
+    return NoHit;
 }
 
 float FEnemyBoss::GetShieldSideHealth(const int32 ShieldIndex, const int32 Side) const
@@ -241,8 +242,10 @@ void FEnemies::SpawnBoss(IArena& Arena)
     const float ChanceOfFirstKind = FMath::Max(B * B, 0.1f);
     const TSharedPtr<FEnemyBoss> Boss =
         ChanceOfFirstKind >= FMath::FRand()
-            ? FEnemyBoss::Create(Arena.GetMiniboss1Atlas(), BodySize, 1500, 1, ShieldSpinSpeed)
-            : FEnemyBoss::Create(Arena.GetMiniboss2Atlas(), BodySize, 3000, 2, ShieldSpinSpeed);
+            ? FEnemyBoss::Create(Arena.GetMiniboss1Atlas(), BodySize, ObjectKinds::Miniboss1.Points, 1,
+                                 ShieldSpinSpeed)
+            : FEnemyBoss::Create(Arena.GetMiniboss2Atlas(), BodySize, ObjectKinds::Miniboss2.Points, 2,
+                                 ShieldSpinSpeed);
 
     // On the top edge or the left edge; the edge is drawn first.
     FVector2D Entry(0.0, 0.0);
@@ -270,9 +273,9 @@ void FEnemies::KillBoss(IArena& Arena, const int32 Index)
     }
     const TSharedPtr<FEnemyBoss> Boss = Bosses[Index];
     const FVector2D Position = Boss->GetPosition();
-    Arena.GetExplosions().Spawn(Arena, Position, 3.0f, 8.0f, 30.0f, 180.0f, 0.33f, 1.5f, 0.25f, 60,
-                                Boss->Inertia);
-    Arena.PlaySound(Arena.GetExplosionSound(0), 0.5f);
+    const FObjectKind& Kind = ObjectKinds::BossKindOf(Boss->Value);
+    Arena.GetExplosions().Spawn(Arena, Position, Kind.Burst, Boss->Inertia);
+    Arena.PlaySound(Arena.GetExplosionSound(Kind.ExplosionSound), Kind.ExplosionVolume);
     // Every standing side flies apart, even when none is left (an effect without segments).
     Arena.GetShieldExplosions().SpawnFromShields(Arena, Position, Boss->Shields, Boss->GetShieldThickness(),
                                                  Boss->Inertia);

@@ -5,6 +5,7 @@
 #include "Enemies.h"
 #include "Explosions.h"
 #include "LoopedSound.h"
+#include "ObjectKinds.h"
 #include "PlayerShip.h"
 #include "Torpedo.h"
 #include "VantirMath.h"
@@ -12,9 +13,6 @@
 
 namespace
 {
-constexpr int32 BigValue = 200;
-constexpr int32 SmallValue = 1000;
-constexpr float RadiusFactor = 0.375f;
 constexpr double Speed = 300.0;
 constexpr float BigFireInterval = 1.25f;
 constexpr float SmallFireInterval = 1.0f;
@@ -27,7 +25,7 @@ const FVector2D Headings[] = {FVector2D(1.0, 0.0), FVector2D(1.0, 1.0), FVector2
 
 bool IsBig(const FEnemyShip& Saucer)
 {
-    return Saucer.Value == BigValue;
+    return ObjectKinds::IsBigSaucer(Saucer.Value);
 }
 
 double SignOf(const double Value)
@@ -130,9 +128,9 @@ void FEnemies::SpawnEnemyShip(IArena& Arena)
     const float Draw = FMath::FRand();
     const bool bBig = FMath::Max(C * C, 0.1f) >= Draw;
 
-    const TSharedPtr<FEnemyShip> Saucer =
-        FEnemyShip::Create(bBig ? Arena.GetBigEnemyAtlas() : Arena.GetSmallEnemyAtlas(),
-                           bBig ? BigValue : SmallValue, RadiusFactor);
+    const FObjectKind& Kind = bBig ? ObjectKinds::BigSaucer : ObjectKinds::SmallSaucer;
+    const TSharedPtr<FEnemyShip> Saucer = FEnemyShip::Create(
+        bBig ? Arena.GetBigEnemyAtlas() : Arena.GetSmallEnemyAtlas(), Kind.Points, Kind.RadiusFactor);
 
     // Clear of the top and bottom edges by the saucer's height and 2 pixels.
     const double Margin = Saucer->GetSize().Y + 2.0;
@@ -161,11 +159,10 @@ void FEnemies::KillEnemyShip(IArena& Arena, const int32 Index)
         return;
     }
     const TSharedPtr<FEnemyShip> Saucer = EnemyShips[Index];
-    const bool bBig = IsBig(*Saucer);
-    Arena.GetExplosions().Spawn(Arena, Saucer->GetPosition(), 3.0f, 8.0f, 30.0f, 180.0f, 0.33f, 1.5f, 0.25f,
-                                60, Saucer->Inertia);
-    Arena.PlaySound(Arena.GetExplosionSound(bBig ? 0 : 1), 1.0f);
-    --(bBig ? NumBigEnemyShips : NumSmallEnemyShips);
+    const FObjectKind& Kind = ObjectKinds::SaucerKindOf(Saucer->Value);
+    Arena.GetExplosions().Spawn(Arena, Saucer->GetPosition(), Kind.Burst, Saucer->Inertia);
+    Arena.PlaySound(Arena.GetExplosionSound(Kind.ExplosionSound), Kind.ExplosionVolume);
+    --(IsBig(*Saucer) ? NumBigEnemyShips : NumSmallEnemyShips);
     Vantir::Uninstall(Saucer);
     EnemyShips.RemoveAt(Index);
 }

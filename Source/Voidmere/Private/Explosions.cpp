@@ -1,6 +1,7 @@
 #include "Explosions.h"
 
 #include "Arena.h"
+#include "ObjectKinds.h"
 #include "SVantirPolyShield.h"
 #include "SlateBrush.h"
 #include "VantirMath.h"
@@ -104,9 +105,17 @@ void FExplosions::Spawn(IArena& Arena, const FVector2D& Position, const float Mi
                                  MaxParticleLifetime, FinalOpacity, NumParticles, Inertia * InertiaScale));
 }
 
+void FExplosions::Spawn(IArena& Arena, const FVector2D& Position, const FBurstParameters& Burst,
+                        const FVector2D& Inertia)
+{
+    Spawn(Arena, Position, Burst.MinParticleSize, Burst.MaxParticleSize, Burst.MinParticleVelocity,
+          Burst.MaxParticleVelocity, Burst.MinParticleLifetime, Burst.MaxParticleLifetime, Burst.FinalOpacity,
+          Burst.NumParticles, Inertia);
+}
+
 void FExplosions::SpawnSmall(IArena& Arena, const FVector2D& Position, const FVector2D& Inertia)
 {
-    Spawn(Arena, Position, 3.0f, 3.0f, 30.0f, 80.0f, 0.25f, 1.0f, 1.0f, SmallBurstParticles, Inertia);
+    Spawn(Arena, Position, ObjectKinds::SmallBurst, Inertia);
 }
 
 void FExplosions::Update(IArena&, const TFunction<FVector2D(const FVector2D&)>& WrapFunction,

@@ -3,6 +3,7 @@
 #include "EnemyBoss.h"
 #include "EnemyShip.h"
 #include "Explosions.h"
+#include "ObjectKinds.h"
 #include "PlayObject2D.h"
 #include "PlayViewBase.h"
 #include "PlayerShip.h"
@@ -19,6 +20,10 @@ namespace
 constexpr float ShipTriangleHalfWidth = 0.38421053f;
 constexpr float ShieldSideDamage = 0.25f;
 constexpr float ShieldHitVolume = 0.5f;
+constexpr float PickupVolume = 1.0f;
+// A rock wears a shield side by its speed times its kind's factor times this, never more than a whole side.
+constexpr float RockShieldDamagePerSpeed = 0.005f;
+constexpr float MaxRockShieldDamage = 1.0f;
 constexpr float BounceMinSpeed = 100.0f;
 constexpr float BounceGrowth = 1.1f;
 constexpr double BouncePushOutSquared = 400.0;
@@ -27,27 +32,11 @@ constexpr double DirectionThresholdSquared = static_cast<double>(1e-8f);
 // At 100 pixels per second or more the ship clears the 20-pixel ring within 24 steps; the bound only guards
 // the loop against positions that never compare as clear.
 constexpr int32 MaxBounceSteps = 240;
+const FVector2D AtRest(0.0, 0.0);
 
 float RadiusOf(const Vantir::SpritePlayObject2D& Object)
 {
     return Object.GetRadius();
-}
-
-// The ship's outline at its position before this frame's move: nose, right rear corner, left rear corner (the
-// order the triangle tests expect).
-void GetShipTriangle(const FPlayerShip& Ship, FVector2D (&OutTriangle)[3])
-{
-    const float Height = static_cast<float>(Ship.GetSize().Y);
-    const FVector2D Local[3] = {
-        FVector2D(0.0f, -0.5f * Height),
-        FVector2D(ShipTriangleHalfWidth * Height, 0.5f * Height),
-        FVector2D(-ShipTriangleHalfWidth * Height, 0.5f * Height),
-    };
-    const float Angle = Ship.GetAngle();
-    for (int32 Index = 0; Index < 3; ++Index)
-    {
-        OutTriangle[Index] = Vantir::Rotate(Local[Index], Angle) + Ship.OldPosition;
-    }
 }
 
 bool AreCloserThan(const FVector2D& A, const FVector2D& B, const float SumOfRadii)
@@ -67,15 +56,52 @@ void KillTorpedo(FTorpedo& Torpedo)
     Vantir::Show(&Torpedo, false);
 }
 
-float RockSizeFactor(const int32 Value)
+// The last enemy of the list whose circle the segment crosses, or INDEX_NONE.
+template <typename TEnemy>
+int32 FindEnemyOnSegment(const TArray<TSharedPtr<TEnemy>>& List, const FVector2D& P1, const FVector2D& P2)
 {
-    if (Value == 50)
+    for (int32 Index = List.Num() - 1; Index >= 0; --Index)
     {
-        return 0.5f;
+        const TEnemy& Enemy = *List[Index];
+        if (Vantir::DoesLineSegmentIntersectCircle(P1, P2, Enemy.GetPosition(), RadiusOf(Enemy)))
+        {
+            return Index;
+        }
     }
-    return Value == 100 ? 0.25f : 1.0f;
+    return INDEX_NONE;
+}
+
+// The first rock that runs into the enemy: the rock's path crosses the enemy's circle, or the rock's old
+// position lies within reach of where the enemy ends up, wrapped into the field.
+template <typename TEnemy>
+int32 FindRockHitting(const TEnemy& Enemy, const TArray<TSharedPtr<FAsteroid>>& Rocks)
+{
+    const FVector2D Position = Enemy.GetPosition();
+    const FVector2D Wrapped = UPlayViewBase::WrapPositionToViewport(Enemy.UnwrappedNewPosition);
+    const float Radius = RadiusOf(Enemy);
+    for (int32 Index = 0; Index < Rocks.Num(); ++Index)
+    {
+        const FAsteroid& Rock = *Rocks[Index];
+        if (DoesPathCrossCircle(Rock, Position, Radius) ||
+            AreCloserThan(Rock.OldPosition, Wrapped, Radius + RadiusOf(Rock)))
+        {
+            return Index;
+        }
+    }
+    return INDEX_NONE;
 }
 } // namespace
+
+// Taken once: a ship lost during the pass keeps out of the later ship stages through IsPlayerShipPresent.
+struct UPlayViewBase::FShipPath
+{
+    // The ship's step in this frame, before wrapping.
+    FVector2D Start{0.0, 0.0};
+    FVector2D End{0.0, 0.0};
+    // The ship's outline at its position before this frame's move: nose, right rear corner, left rear corner
+    // (the order the triangle tests expect).
+    FVector2D Triangle[3];
+};
 
 void BounceShipOffShield(FPlayerShip& Ship, const FVector2D& Contact, const FVector2D& ShieldCentre,
                          const TFunction<FVector2D(const FVector2D&)>& WrapFunction)
@@ -114,128 +140,151 @@ void BounceShipOffShield(FPlayerShip& Ship, const FVector2D& Contact, const FVec
 
 void UPlayViewBase::CheckCollisions()
 {
-    // Taken once: a ship lost during the pass keeps out of the later ship stages through IsPlayerShipPresent.
-    FVector2D S0(0.0, 0.0);
-    FVector2D S1(0.0, 0.0);
-    FVector2D ShipTriangle[3];
-    if (IsPlayerShipPresent())
+    const FShipPath Ship = TakeShipPath();
+    CollideTorpedoes(Ship);
+    LetScavengersTakePowerups();
+    CollideShipWithRocks(Ship);
+    CollideShipWithSaucers(Ship);
+    CollideShipWithScavengers(Ship);
+    CollideShipWithBosses(Ship);
+    LetShipCollectPowerups(Ship);
+    CollideSaucersWithRocks();
+    CollideScavengersWithRocks();
+    CollideBossesWithRocks();
+}
+
+UPlayViewBase::FShipPath UPlayViewBase::TakeShipPath() const
+{
+    FShipPath Ship;
+    if (!IsPlayerShipPresent())
     {
-        S0 = PlayerShip->OldPosition;
-        S1 = PlayerShip->UnwrappedNewPosition;
-        GetShipTriangle(*PlayerShip, ShipTriangle);
+        return Ship;
     }
-
-    const auto PlayReadoutFlash = [this](UWidgetAnimation* const Animation)
-    {
-        if (Animation)
-        {
-            PlayAnimation(Animation, 0.0f, 1, EUMGSequencePlayMode::Forward, 1.0f, true);
-        }
+    Ship.Start = PlayerShip->OldPosition;
+    Ship.End = PlayerShip->UnwrappedNewPosition;
+    const float Height = static_cast<float>(PlayerShip->GetSize().Y);
+    const FVector2D Local[3] = {
+        FVector2D(0.0f, -0.5f * Height),
+        FVector2D(ShipTriangleHalfWidth * Height, 0.5f * Height),
+        FVector2D(-ShipTriangleHalfWidth * Height, 0.5f * Height),
     };
+    const float Angle = PlayerShip->GetAngle();
+    for (int32 Index = 0; Index < 3; ++Index)
+    {
+        Ship.Triangle[Index] = Vantir::Rotate(Local[Index], Angle) + PlayerShip->OldPosition;
+    }
+    return Ship;
+}
 
-    TArray<TSharedPtr<FAsteroid>>& Rocks = Asteroids.Items;
-    TArray<TSharedPtr<FEnemyShip>>& Saucers = Enemies.EnemyShips;
-    TArray<TSharedPtr<FScavenger>>& Scavengers = Enemies.Scavengers;
-    TArray<TSharedPtr<FEnemyBoss>>& Bosses = Enemies.Bosses;
-
-    // Torpedoes: rocks, then the ship (enemy shots), saucers and scavengers (the player's), then minibosses.
-    // Each torpedo ends at most one contact.
+void UPlayViewBase::CollideTorpedoes(const FShipPath& Ship)
+{
     for (const TSharedPtr<FTorpedo>& Torpedo : Torpedoes)
     {
-        if (!Torpedo->IsAlive())
+        if (Torpedo->IsAlive())
+        {
+            CollideTorpedo(*Torpedo, Ship);
+        }
+    }
+}
+
+void UPlayViewBase::CollideTorpedo(FTorpedo& Torpedo, const FShipPath& Ship)
+{
+    // Rocks, then the ship (enemy shots), saucers and scavengers (the player's), then minibosses: each step
+    // runs only while the torpedo lives, so it ends at most one contact.
+    const FVector2D P1 = Torpedo.OldPosition;
+    const FVector2D P2 = Torpedo.UnwrappedNewPosition;
+    const bool bFiredByPlayer = Torpedo.bFiredByPlayer;
+
+    const TArray<TSharedPtr<FAsteroid>>& Rocks = Asteroids.Items;
+    for (int32 Index = 0; Index < Rocks.Num(); ++Index)
+    {
+        const FAsteroid& Rock = *Rocks[Index];
+        const float Radius = RadiusOf(Rock);
+        // The second test catches a rock sweeping over a slow torpedo.
+        if (Vantir::DoesLineSegmentIntersectCircle(P1, P2, Rock.GetPosition(), Radius) ||
+            DoesPathCrossCircle(Rock, P1, Radius))
+        {
+            KillTorpedo(Torpedo);
+            Asteroids.Kill(*this, Index, bFiredByPlayer);
+            break;
+        }
+    }
+
+    if (Torpedo.IsAlive() && !bFiredByPlayer && IsPlayerShipPresent() &&
+        Vantir::DoesLineSegmentIntersectTriangle(P1, P2, Ship.Triangle))
+    {
+        KillTorpedo(Torpedo);
+        Explosions.SpawnSmall(*this, P1, PlayerShip->Inertia);
+        DestroyPlayerShip();
+    }
+
+    if (Torpedo.IsAlive() && bFiredByPlayer)
+    {
+        ShootEnemy(Torpedo, Enemies.EnemyShips, &FEnemies::KillEnemyShip);
+    }
+    if (Torpedo.IsAlive() && bFiredByPlayer)
+    {
+        ShootEnemy(Torpedo, Enemies.Scavengers, &FEnemies::KillScavenger);
+    }
+
+    if (!Torpedo.IsAlive())
+    {
+        return;
+    }
+    TArray<TSharedPtr<FEnemyBoss>>& Bosses = Enemies.Bosses;
+    for (int32 Index = Bosses.Num() - 1; Index >= 0; --Index)
+    {
+        FEnemyBoss& Boss = *Bosses[Index];
+        int32 Side = -1;
+        const int32 Hit = Boss.CheckCollision(P1, P2, Side);
+        if (Hit == FEnemyBoss::NoHit)
         {
             continue;
         }
-        const FVector2D P1 = Torpedo->OldPosition;
-        const FVector2D P2 = Torpedo->UnwrappedNewPosition;
-        const bool bFiredByPlayer = Torpedo->bFiredByPlayer;
-
-        for (int32 Index = 0; Index < Rocks.Num(); ++Index)
+        KillTorpedo(Torpedo);
+        if (Hit == FEnemyBoss::BodyHit)
         {
-            const FAsteroid& Rock = *Rocks[Index];
-            const float Radius = RadiusOf(Rock);
-            // The second test catches a rock sweeping over a slow torpedo.
-            if (Vantir::DoesLineSegmentIntersectCircle(P1, P2, Rock.GetPosition(), Radius) ||
-                DoesPathCrossCircle(Rock, P1, Radius))
+            // Any shot that reaches the body destroys it; only the player's scores.
+            if (bFiredByPlayer)
             {
-                KillTorpedo(*Torpedo);
-                Asteroids.Kill(*this, Index, bFiredByPlayer);
-                break;
+                IncreasePlayerScoreBy(Boss.Value);
             }
+            Enemies.KillBoss(*this, Index);
         }
-
-        if (Torpedo->IsAlive() && !bFiredByPlayer && IsPlayerShipPresent() &&
-            Vantir::DoesLineSegmentIntersectTriangle(P1, P2, ShipTriangle))
+        else
         {
-            KillTorpedo(*Torpedo);
-            Explosions.SpawnSmall(*this, P1, PlayerShip->Inertia);
-            DestroyPlayerShip();
+            DamageShieldSide(Boss, Hit, Side, P2, ShieldSideDamage);
         }
-
-        if (Torpedo->IsAlive() && bFiredByPlayer)
-        {
-            for (int32 Index = Saucers.Num() - 1; Index >= 0; --Index)
-            {
-                const FEnemyShip& Saucer = *Saucers[Index];
-                if (Vantir::DoesLineSegmentIntersectCircle(P1, P2, Saucer.GetPosition(), RadiusOf(Saucer)))
-                {
-                    KillTorpedo(*Torpedo);
-                    IncreasePlayerScoreBy(Saucer.Value);
-                    Enemies.KillEnemyShip(*this, Index);
-                    break;
-                }
-            }
-        }
-        if (Torpedo->IsAlive() && bFiredByPlayer)
-        {
-            for (int32 Index = Scavengers.Num() - 1; Index >= 0; --Index)
-            {
-                const FScavenger& Scavenger = *Scavengers[Index];
-                if (Vantir::DoesLineSegmentIntersectCircle(P1, P2, Scavenger.GetPosition(),
-                                                           RadiusOf(Scavenger)))
-                {
-                    KillTorpedo(*Torpedo);
-                    IncreasePlayerScoreBy(Scavenger.Value);
-                    Enemies.KillScavenger(*this, Index);
-                    break;
-                }
-            }
-        }
-
-        if (Torpedo->IsAlive())
-        {
-            for (int32 Index = Bosses.Num() - 1; Index >= 0; --Index)
-            {
-                FEnemyBoss& Boss = *Bosses[Index];
-                int32 Side = -1;
-                const int32 Hit = Boss.CheckCollision(P1, P2, Side);
-                if (Hit == -1)
-                {
-                    continue;
-                }
-                KillTorpedo(*Torpedo);
-                if (Hit == 0)
-                {
-                    // Any shot that reaches the body destroys it; only the player's scores.
-                    if (bFiredByPlayer)
-                    {
-                        IncreasePlayerScoreBy(Boss.Value);
-                    }
-                    Enemies.KillBoss(*this, Index);
-                }
-                else
-                {
-                    Explosions.SpawnSmall(*this, P2, FVector2D(0.0, 0.0));
-                    PlaySound(ShieldBonkSound, ShieldHitVolume);
-                    Boss.SetShieldSideHealth(
-                        Hit, Side, FMath::Max(Boss.GetShieldSideHealth(Hit, Side) - ShieldSideDamage, 0.0f));
-                }
-                break;
-            }
-        }
+        return;
     }
+}
 
-    // Scavengers take free power-ups, at most one each per frame, before the ship can.
+template <typename TEnemy>
+void UPlayViewBase::ShootEnemy(FTorpedo& Torpedo, const TArray<TSharedPtr<TEnemy>>& List,
+                               void (FEnemies::*const Kill)(IArena&, int32))
+{
+    const int32 Index = FindEnemyOnSegment(List, Torpedo.OldPosition, Torpedo.UnwrappedNewPosition);
+    if (Index == INDEX_NONE)
+    {
+        return;
+    }
+    KillTorpedo(Torpedo);
+    IncreasePlayerScoreBy(List[Index]->Value);
+    (Enemies.*Kill)(*this, Index);
+}
+
+void UPlayViewBase::DamageShieldSide(FEnemyBoss& Boss, const int32 Shield, const int32 Side,
+                                     const FVector2D& HitPosition, const float Damage)
+{
+    Explosions.SpawnSmall(*this, HitPosition, AtRest);
+    PlaySound(ShieldBonkSound, ShieldHitVolume);
+    Boss.SetShieldSideHealth(Shield, Side, FMath::Max(Boss.GetShieldSideHealth(Shield, Side) - Damage, 0.0f));
+}
+
+void UPlayViewBase::LetScavengersTakePowerups()
+{
+    // At most one each per frame, before the ship can.
+    TArray<TSharedPtr<FScavenger>>& Scavengers = Enemies.Scavengers;
     for (int32 ScavengerIndex = Scavengers.Num() - 1; ScavengerIndex >= 0; --ScavengerIndex)
     {
         FScavenger& Scavenger = *Scavengers[ScavengerIndex];
@@ -247,7 +296,7 @@ void UPlayViewBase::CheckCollisions()
             {
                 continue;
             }
-            PlaySound(GainDoubleGunPowerupSound, 1.0f);
+            PlaySound(GainDoubleGunPowerupSound, PickupVolume);
             // Hidden in the hold but still on the canvas.
             Vantir::Show(Powerup.Get(), false);
             Scavenger.CollectedPowerups.Add(Powerup);
@@ -256,166 +305,191 @@ void UPlayViewBase::CheckCollisions()
             break;
         }
     }
+}
 
-    // The ship and rocks: the rock's points are the player's even when the ship is lost.
-    if (IsPlayerShipPresent())
+void UPlayViewBase::CollideShipWithRocks(const FShipPath& Ship)
+{
+    if (!IsPlayerShipPresent())
     {
-        const float ShipRadius = RadiusOf(*PlayerShip);
-        for (int32 Index = 0; Index < Rocks.Num(); ++Index)
-        {
-            const FAsteroid& Rock = *Rocks[Index];
-            if (Vantir::DoesLineSegmentIntersectCircle(S0, S1, Rock.GetPosition(),
-                                                       RadiusOf(Rock) + ShipRadius) ||
-                Vantir::DoesLineSegmentIntersectTriangle(Rock.OldPosition, Rock.UnwrappedNewPosition,
-                                                         ShipTriangle))
-            {
-                DestroyPlayerShip();
-                Asteroids.Kill(*this, Index, true);
-                break;
-            }
-        }
+        return;
     }
-
-    // The ship rams saucers and scavengers: the enemy's points are scored, then the ship takes the hit.
-    const auto RamEnemies = [&](const auto& Ships, void (FEnemies::*const Kill)(IArena&, int32))
+    const float ShipRadius = RadiusOf(*PlayerShip);
+    const TArray<TSharedPtr<FAsteroid>>& Rocks = Asteroids.Items;
+    for (int32 Index = 0; Index < Rocks.Num(); ++Index)
     {
-        if (!IsPlayerShipPresent())
+        const FAsteroid& Rock = *Rocks[Index];
+        if (Vantir::DoesLineSegmentIntersectCircle(Ship.Start, Ship.End, Rock.GetPosition(),
+                                                   RadiusOf(Rock) + ShipRadius) ||
+            Vantir::DoesLineSegmentIntersectTriangle(Rock.OldPosition, Rock.UnwrappedNewPosition,
+                                                     Ship.Triangle))
         {
+            // The rock's points are the player's even when the ship is lost.
+            DestroyPlayerShip();
+            Asteroids.Kill(*this, Index, true);
             return;
         }
-        const float ShipRadius = RadiusOf(*PlayerShip);
-        for (int32 Index = Ships.Num() - 1; Index >= 0; --Index)
-        {
-            const auto& Ship = *Ships[Index];
-            const float Radius = RadiusOf(Ship);
-            if (Vantir::DoesLineSegmentIntersectCircle(S0, S1, Ship.OldPosition, Radius) ||
-                AreCloserThan(Ship.UnwrappedNewPosition, PlayerShip->UnwrappedNewPosition,
-                              Radius + ShipRadius))
-            {
-                IncreasePlayerScoreBy(Ship.Value);
-                (Enemies.*Kill)(*this, Index);
-                DestroyPlayerShip();
-                return;
-            }
-        }
-    };
-    RamEnemies(Saucers, &FEnemies::KillEnemyShip);
-    RamEnemies(Scavengers, &FEnemies::KillScavenger);
+    }
+}
 
-    // The ship and minibosses: the body is destroyed and scores; a standing shield side is worn down and,
-    // when the ship survives, bounces it away.
-    if (IsPlayerShipPresent())
+void UPlayViewBase::CollideShipWithSaucers(const FShipPath& Ship)
+{
+    RamEnemies(Ship, Enemies.EnemyShips, &FEnemies::KillEnemyShip);
+}
+
+void UPlayViewBase::CollideShipWithScavengers(const FShipPath& Ship)
+{
+    RamEnemies(Ship, Enemies.Scavengers, &FEnemies::KillScavenger);
+}
+
+template <typename TEnemy>
+void UPlayViewBase::RamEnemies(const FShipPath& Ship, const TArray<TSharedPtr<TEnemy>>& List,
+                               void (FEnemies::*const Kill)(IArena&, int32))
+{
+    if (!IsPlayerShipPresent())
     {
-        const float ShipRadius = RadiusOf(*PlayerShip);
-        for (int32 Index = Bosses.Num() - 1; Index >= 0; --Index)
+        return;
+    }
+    const float ShipRadius = RadiusOf(*PlayerShip);
+    for (int32 Index = List.Num() - 1; Index >= 0; --Index)
+    {
+        const TEnemy& Enemy = *List[Index];
+        const float Radius = RadiusOf(Enemy);
+        if (Vantir::DoesLineSegmentIntersectCircle(Ship.Start, Ship.End, Enemy.OldPosition, Radius) ||
+            AreCloserThan(Enemy.UnwrappedNewPosition, PlayerShip->UnwrappedNewPosition, Radius + ShipRadius))
         {
-            FEnemyBoss& Boss = *Bosses[Index];
-            int32 Side = -1;
-            FVector2D Contact(0.0, 0.0);
-            const int32 Hit = Boss.CheckCollisionMoving(S0, S1, ShipRadius, Side, Contact);
-            if (Hit == -1)
-            {
-                continue;
-            }
+            // The enemy's points are scored, then the ship takes the hit.
+            IncreasePlayerScoreBy(Enemy.Value);
+            (Enemies.*Kill)(*this, Index);
             DestroyPlayerShip();
-            if (Hit == 0)
-            {
-                IncreasePlayerScoreBy(Boss.Value);
-                Enemies.KillBoss(*this, Index);
-                break;
-            }
-            Explosions.SpawnSmall(*this, S1, FVector2D(0.0, 0.0));
-            PlaySound(ShieldBonkSound, ShieldHitVolume);
-            Boss.SetShieldSideHealth(
-                Hit, Side, FMath::Max(Boss.GetShieldSideHealth(Hit, Side) - ShieldSideDamage, 0.0f));
-            if (IsPlayerShipPresent())
-            {
-                BounceShipOffShield(*PlayerShip, Contact, Boss.UnwrappedNewPosition, GetWrapFunction());
-            }
-            break;
+            return;
         }
     }
+}
 
-    // The ship collects at most one power-up per frame.
-    if (IsPlayerShipPresent())
+void UPlayViewBase::CollideShipWithBosses(const FShipPath& Ship)
+{
+    if (!IsPlayerShipPresent())
     {
-        const float ShipRadius = RadiusOf(*PlayerShip);
-        for (int32 Index = Powerups.Num() - 1; Index >= 0; --Index)
+        return;
+    }
+    // The body is destroyed and scores; a standing shield side is worn down and, when the ship survives,
+    // bounces it away.
+    const float ShipRadius = RadiusOf(*PlayerShip);
+    TArray<TSharedPtr<FEnemyBoss>>& Bosses = Enemies.Bosses;
+    for (int32 Index = Bosses.Num() - 1; Index >= 0; --Index)
+    {
+        FEnemyBoss& Boss = *Bosses[Index];
+        int32 Side = -1;
+        FVector2D Contact(0.0, 0.0);
+        const int32 Hit = Boss.CheckCollisionMoving(Ship.Start, Ship.End, ShipRadius, Side, Contact);
+        if (Hit == FEnemyBoss::NoHit)
         {
-            const TSharedPtr<FPowerup> Powerup = Powerups[Index];
-            const float Radius = RadiusOf(*Powerup);
-            if (!Vantir::DoesLineSegmentIntersectCircle(S0, S1, Powerup->OldPosition, Radius) &&
-                !AreCloserThan(Powerup->UnwrappedNewPosition, PlayerShip->UnwrappedNewPosition,
-                               Radius + ShipRadius))
-            {
-                continue;
-            }
-            switch (Powerup->Kind)
-            {
-            case 1:
-                PlayerShip->AdjustDoubleShots(100);
-                PlaySound(GainDoubleGunPowerupSound, 1.0f);
-                PlayReadoutFlash(DoubleGunReadoutFlash);
-                break;
-            case 2:
-                PlayerShip->AdjustShield(20.0f);
-                PlaySound(GainShieldPowerupSound, 1.0f);
-                PlayReadoutFlash(ShieldReadoutFlash);
-                break;
-            case 3:
-                PlaySound(GainShieldPowerupSound, 1.0f);
-                PlayerShip->AdjustInvincibility(30.0f);
-                PlayerShip->InvincibilityBlinkTimer = 0.5f;
-                PlayReadoutFlash(InvincibilityReadoutFlash);
-                break;
-            default:
-                break;
-            }
+            continue;
+        }
+        DestroyPlayerShip();
+        if (Hit == FEnemyBoss::BodyHit)
+        {
+            IncreasePlayerScoreBy(Boss.Value);
+            Enemies.KillBoss(*this, Index);
+            return;
+        }
+        DamageShieldSide(Boss, Hit, Side, Ship.End, ShieldSideDamage);
+        if (IsPlayerShipPresent())
+        {
+            BounceShipOffShield(*PlayerShip, Contact, Boss.UnwrappedNewPosition, GetWrapFunction());
+        }
+        return;
+    }
+}
+
+void UPlayViewBase::LetShipCollectPowerups(const FShipPath& Ship)
+{
+    if (!IsPlayerShipPresent())
+    {
+        return;
+    }
+    // At most one per frame.
+    const float ShipRadius = RadiusOf(*PlayerShip);
+    for (int32 Index = Powerups.Num() - 1; Index >= 0; --Index)
+    {
+        const TSharedPtr<FPowerup> Powerup = Powerups[Index];
+        const float Radius = RadiusOf(*Powerup);
+        if (Vantir::DoesLineSegmentIntersectCircle(Ship.Start, Ship.End, Powerup->OldPosition, Radius) ||
+            AreCloserThan(Powerup->UnwrappedNewPosition, PlayerShip->UnwrappedNewPosition,
+                          Radius + ShipRadius))
+        {
+            GainPowerup(Powerup->Kind);
             Vantir::Uninstall(Powerup);
             Powerups.RemoveAt(Index);
-            break;
+            return;
         }
     }
+}
 
-    // Saucers and scavengers run into rocks: both are destroyed, no points; each meets at most one rock.
-    for (int32 SaucerIndex = Saucers.Num() - 1; SaucerIndex >= 0; --SaucerIndex)
+void UPlayViewBase::GainPowerup(const uint8 Kind)
+{
+    const auto PlayReadoutFlash = [this](UWidgetAnimation* const Animation)
     {
-        const FEnemyShip& Saucer = *Saucers[SaucerIndex];
-        const FVector2D Position = Saucer.GetPosition();
-        const FVector2D Wrapped = WrapPositionToViewport(Saucer.UnwrappedNewPosition);
-        const float Radius = RadiusOf(Saucer);
-        for (int32 Index = 0; Index < Rocks.Num(); ++Index)
+        if (Animation)
         {
-            const FAsteroid& Rock = *Rocks[Index];
-            if (DoesPathCrossCircle(Rock, Position, Radius) ||
-                AreCloserThan(Rock.OldPosition, Wrapped, Radius + RadiusOf(Rock)))
-            {
-                Enemies.KillEnemyShip(*this, SaucerIndex);
-                Asteroids.Kill(*this, Index, false);
-                break;
-            }
+            PlayAnimation(Animation, 0.0f, 1, EUMGSequencePlayMode::Forward, 1.0f, true);
         }
-    }
-    for (int32 ScavengerIndex = Scavengers.Num() - 1; ScavengerIndex >= 0; --ScavengerIndex)
+    };
+    switch (Kind)
     {
-        const FScavenger& Scavenger = *Scavengers[ScavengerIndex];
-        const FVector2D Position = Scavenger.GetPosition();
-        const FVector2D Wrapped = WrapPositionToViewport(Scavenger.UnwrappedNewPosition);
-        const float Radius = RadiusOf(Scavenger);
-        for (int32 Index = 0; Index < Rocks.Num(); ++Index)
-        {
-            const FAsteroid& Rock = *Rocks[Index];
-            if (DoesPathCrossCircle(Rock, Position, Radius) ||
-                AreCloserThan(Rock.OldPosition, Wrapped, Radius + RadiusOf(Rock)))
-            {
-                Enemies.KillScavenger(*this, ScavengerIndex);
-                Asteroids.Kill(*this, Index, false);
-                break;
-            }
-        }
+    case EPowerupKind::DoubleGuns:
+        PlayerShip->AdjustDoubleShots(ObjectKinds::DoubleGunPickupShots);
+        PlaySound(GainDoubleGunPowerupSound, PickupVolume);
+        PlayReadoutFlash(DoubleGunReadoutFlash);
+        break;
+    case EPowerupKind::Shield:
+        PlayerShip->AdjustShield(ObjectKinds::ShieldPickupUnits);
+        PlaySound(GainShieldPowerupSound, PickupVolume);
+        PlayReadoutFlash(ShieldReadoutFlash);
+        break;
+    case EPowerupKind::Invincibility:
+        PlaySound(GainShieldPowerupSound, PickupVolume);
+        PlayerShip->AdjustInvincibility(ObjectKinds::InvincibilityPickupSeconds);
+        PlayerShip->InvincibilityBlinkTimer = ObjectKinds::InvincibilityPickupBlinkTimer;
+        PlayReadoutFlash(InvincibilityReadoutFlash);
+        break;
+    default:
+        break;
     }
+}
 
-    // Minibosses and rocks: the rock always goes (no points); its size and speed wear a shield side down.
+void UPlayViewBase::CollideSaucersWithRocks()
+{
+    CollideEnemiesWithRocks(Enemies.EnemyShips, &FEnemies::KillEnemyShip);
+}
+
+void UPlayViewBase::CollideScavengersWithRocks()
+{
+    CollideEnemiesWithRocks(Enemies.Scavengers, &FEnemies::KillScavenger);
+}
+
+template <typename TEnemy>
+void UPlayViewBase::CollideEnemiesWithRocks(const TArray<TSharedPtr<TEnemy>>& List,
+                                            void (FEnemies::*const Kill)(IArena&, int32))
+{
+    // Both are destroyed, no points; each enemy meets at most one rock.
+    for (int32 Index = List.Num() - 1; Index >= 0; --Index)
+    {
+        const int32 RockIndex = FindRockHitting(*List[Index], Asteroids.Items);
+        if (RockIndex != INDEX_NONE)
+        {
+            (Enemies.*Kill)(*this, Index);
+            Asteroids.Kill(*this, RockIndex, false);
+        }
+    }
+}
+
+void UPlayViewBase::CollideBossesWithRocks()
+{
+    // The rock always goes (no points); its kind and speed wear a shield side down. Each miniboss meets at
+    // most one rock.
+    const TArray<TSharedPtr<FAsteroid>>& Rocks = Asteroids.Items;
+    TArray<TSharedPtr<FEnemyBoss>>& Bosses = Enemies.Bosses;
     for (int32 BossIndex = Bosses.Num() - 1; BossIndex >= 0; --BossIndex)
     {
         FEnemyBoss& Boss = *Bosses[BossIndex];
@@ -426,26 +500,24 @@ void UPlayViewBase::CheckCollisions()
             FVector2D Contact(0.0, 0.0);
             const int32 Hit = Boss.CheckCollisionMoving(Rock.OldPosition, Rock.UnwrappedNewPosition,
                                                         RadiusOf(Rock), Side, Contact);
-            if (Hit == -1)
+            if (Hit == FEnemyBoss::NoHit)
             {
                 continue;
             }
             // Read before the kill changes or removes the rock.
-            const float SizeFactor = RockSizeFactor(Rock.Value);
+            const float DamageFactor = ObjectKinds::RockKindOf(Rock.Value).ShieldDamageFactor;
             const float Speed = static_cast<float>(Rock.Inertia.Size());
             const FVector2D RockPosition = Rock.UnwrappedNewPosition;
             Asteroids.Kill(*this, Index, false);
-            if (Hit == 0)
+            if (Hit == FEnemyBoss::BodyHit)
             {
                 Enemies.KillBoss(*this, BossIndex);
             }
             else
             {
-                Explosions.SpawnSmall(*this, RockPosition, FVector2D(0.0, 0.0));
-                PlaySound(ShieldBonkSound, ShieldHitVolume);
-                const float Damage = FMath::Min(Speed * SizeFactor * 0.005f, 1.0f);
-                Boss.SetShieldSideHealth(Hit, Side,
-                                         FMath::Max(Boss.GetShieldSideHealth(Hit, Side) - Damage, 0.0f));
+                DamageShieldSide(
+                    Boss, Hit, Side, RockPosition,
+                    FMath::Min(Speed * DamageFactor * RockShieldDamagePerSpeed, MaxRockShieldDamage));
             }
             break;
         }

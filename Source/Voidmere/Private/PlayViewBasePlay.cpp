@@ -2,6 +2,7 @@
 #include "Asteroid.h"
 #include "EnemyShip.h"
 #include "Explosions.h"
+#include "ObjectKinds.h"
 #include "PlayObject2D.h"
 #include "PlayViewBase.h"
 #include "PlayerShip.h"
@@ -16,7 +17,6 @@
 
 namespace
 {
-constexpr int32 LargeRockValue = 20;
 constexpr int32 MaxRocksPerWave = 24;
 constexpr float WaveIdle = 3.0f;
 constexpr float RespawnDelaySeconds = 4.0f;
@@ -71,10 +71,11 @@ void UPlayViewBase::UpdatePowerups(const float DeltaTime)
 
 void UPlayViewBase::MakePowerup(TSharedPtr<FPowerup>& OutPowerup, const FVector2D& Position)
 {
-    const uint8 Kind = static_cast<uint8>(1 + FMath::RandHelper(3));
+    // The three kinds alike, in the order of their values.
     UVantirSpriteWidgetAtlas* const KindAtlases[] = {DoubleGunsPowerupAtlas, ShieldPowerupAtlas,
                                                      InvincibilityPowerupAtlas};
-    UVantirSpriteWidgetAtlas* const Asset = KindAtlases[Kind - 1];
+    const uint8 Kind = static_cast<uint8>(EPowerupKind::DoubleGuns + FMath::RandHelper(3));
+    UVantirSpriteWidgetAtlas* const Asset = KindAtlases[Kind - EPowerupKind::DoubleGuns];
     if (Asset)
     {
         // Written into the shared asset, so every later sprite of this kind is tinted too.
@@ -107,7 +108,7 @@ void UPlayViewBase::SpawnAsteroids(const int32 Count)
         const FVector2D Velocity = Direction * Speed;
 
         const TSharedPtr<FAsteroid> Rock = FAsteroid::Create(LargeRockAtlas);
-        Rock->Value = LargeRockValue;
+        Rock->Value = ObjectKinds::LargeRock.Points;
         Rock->LifeRemaining = 1.0f;
         Rock->SpinSpeed = FMath::FRandRange(-20.0f, 20.0f);
         if (Index % 4 == 0)
@@ -131,7 +132,7 @@ void UPlayViewBase::ReservePlayStorage()
     ReserveShared<FAsteroid>(MaxLiveRocks);
     ReserveShared<FExplosion>(MaxLiveRocks);
     ReserveShared<SConstraintCanvas::FSlot>(2 * MaxLiveRocks);
-    FRecycledBlocks::Reserve(FExplosions::SmallBurstParticles * sizeof(FVantirParticle), MaxLiveRocks);
+    FRecycledBlocks::Reserve(ObjectKinds::SmallBurst.NumParticles * sizeof(FVantirParticle), MaxLiveRocks);
 }
 
 void UPlayViewBase::StartNextWave()

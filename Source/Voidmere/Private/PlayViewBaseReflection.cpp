@@ -13,6 +13,8 @@
 #include "VoidmereGameModeBase.h"
 #include "WidgetAnimation.h"
 
+#include <limits>
+
 struct FPlayViewBaseReflection
 {
     static void Register()
@@ -24,6 +26,11 @@ struct FPlayViewBaseReflection
         constexpr EPropertyFlags Control = CPF_ReadWrite | CPF_Transient;
         constexpr EFunctionFlags DesignFunction =
             FUNC_Protected | FUNC_Final | FUNC_Native | FUNC_BlueprintCallable;
+
+        // The most rocks or power-ups per wave an input script may ask for: each is a widget and a share of
+        // every collision pass, and this many still play. Zero or less keeps the game's own counts.
+        constexpr double MinTuningCount = std::numeric_limits<int32>::lowest();
+        constexpr double MaxTuningCount = 20000;
 
         using U = UPlayViewBase;
         RegisterCompiledInInfo(
@@ -71,7 +78,9 @@ struct FPlayViewBaseReflection
                 .Property(TEXT("StartingScore"), &U::StartingScore, EditReadWrite | CPF_Protected)
                 .Property(TEXT("NumAsteroidsOverride"), &U::NumAsteroidsOverride,
                           EditReadWrite | CPF_Protected)
+                .ScriptRange(MinTuningCount, MaxTuningCount)
                 .Property(TEXT("NumPowerupsOverride"), &U::NumPowerupsOverride, EditReadWrite | CPF_Protected)
+                .ScriptRange(MinTuningCount, MaxTuningCount)
                 .Property(TEXT("bGodMode"), &U::bGodMode, EditReadWrite | CPF_Public)
                 .Property(TEXT("RootCanvas"), &U::RootCanvas, BoundWidget | CPF_Public)
                 .Property(TEXT("VersionReadout"), &U::VersionReadout, BoundWidget | CPF_Protected)

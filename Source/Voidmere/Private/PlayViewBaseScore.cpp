@@ -3,6 +3,7 @@
 #include "PlayObject2D.h"
 #include "PlayViewBase.h"
 #include "PlayerShip.h"
+#include "Powerup.h"
 #include "TextBlock.h"
 #include "VantirSpriteWidgetAtlas.h"
 #include "WidgetTree.h"
@@ -112,13 +113,13 @@ void UPlayViewBase::UpdatePowerupReadout(const uint8 Kind)
     }
     switch (Kind)
     {
-    case 1:
+    case EPowerupKind::DoubleGuns:
         WriteReadout(DoubleGunReadout, FString::FromInt(PlayerShip->DoubleShots.Value));
         break;
-    case 2:
+    case EPowerupKind::Shield:
         WriteRoundedReadout(PlayerShieldReadout, PlayerShip->Shield.Value, LastShieldReadoutValue);
         break;
-    case 3:
+    case EPowerupKind::Invincibility:
         WriteRoundedReadout(InvincibilityReadout, PlayerShip->Invincibility.Value,
                             LastInvincibilityReadoutValue);
         break;

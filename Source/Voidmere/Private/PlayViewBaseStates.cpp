@@ -3,6 +3,7 @@
 #include "EditableTextBox.h"
 #include "HorizontalBox.h"
 #include "KismetSystemLibrary.h"
+#include "ObjectKinds.h"
 #include "PlayObject2D.h"
 #include "PlayViewBase.h"
 #include "PlayerController.h"
@@ -15,7 +16,17 @@
 
 namespace
 {
-constexpr int32 NumMenuItems = 5;
+// The main menu's items, in the order of the menu's text blocks.
+enum class EMenuItem : uint8
+{
+    Play,
+    HighScores,
+    Credits,
+    Help,
+    Quit,
+    Num,
+};
+constexpr int32 NumMenuItems = static_cast<int32>(EMenuItem::Num);
 } // namespace
 
 void UPlayViewBase::TransitionTo(const EGameState NewState)
@@ -157,12 +168,15 @@ void UPlayViewBase::EnterPlaying()
 
     if (!PlayerShip)
     {
-        PlayerShip = FPlayerShip::Create(PlayerShipAtlas, FVector2D(32.0, 32.0), 0.4f);
+        PlayerShip =
+            FPlayerShip::Create(PlayerShipAtlas, FVector2D(32.0, 32.0), ObjectKinds::PlayerShipRadiusFactor);
         if (PlayerShip)
         {
-            PlayerShip->DoubleShots.Bind([this](const int32&) { UpdatePowerupReadout(1); });
-            PlayerShip->Shield.Bind([this](const float&) { UpdatePowerupReadout(2); });
-            PlayerShip->Invincibility.Bind([this](const float&) { UpdatePowerupReadout(3); });
+            PlayerShip->DoubleShots.Bind([this](const int32&)
+                                         { UpdatePowerupReadout(EPowerupKind::DoubleGuns); });
+            PlayerShip->Shield.Bind([this](const float&) { UpdatePowerupReadout(EPowerupKind::Shield); });
+            PlayerShip->Invincibility.Bind([this](const float&)
+                                           { UpdatePowerupReadout(EPowerupKind::Invincibility); });
             PlayerShip->Reset(*this);
             PlayerShip->CreateDefenses(*this);
         }
@@ -172,7 +186,8 @@ void UPlayViewBase::EnterPlaying()
     {
         for (int32 Count = 0; Count < 30; ++Count)
         {
-            const TSharedPtr<FTorpedo> Torpedo = FTorpedo::Create(TorpedoAtlas, 0.5f);
+            const TSharedPtr<FTorpedo> Torpedo =
+                FTorpedo::Create(TorpedoAtlas, ObjectKinds::TorpedoRadiusFactor);
             if (!Torpedo)
             {
                 continue;
@@ -359,18 +374,18 @@ void UPlayViewBase::OnAnimationFinished_Implementation(const UWidgetAnimation* c
 void UPlayViewBase::CommitMenuChoice()
 {
     Vantir::Hide(MenuContent);
-    switch (MenuIndex)
+    switch (static_cast<EMenuItem>(MenuIndex))
     {
-    case 0:
+    case EMenuItem::Play:
         TransitionTo(EGameState::Playing);
         break;
-    case 1:
+    case EMenuItem::HighScores:
         TransitionTo(EGameState::HighScores);
         break;
-    case 2:
+    case EMenuItem::Credits:
         TransitionTo(EGameState::Credits);
         break;
-    case 3:
+    case EMenuItem::Help:
         TransitionTo(EGameState::Help);
         break;
     default:

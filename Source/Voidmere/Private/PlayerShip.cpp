@@ -3,6 +3,7 @@
 #include "Arena.h"
 #include "Explosions.h"
 #include "LoopedSound.h"
+#include "ObjectKinds.h"
 #include "PlayObject2D.h"
 #include "Torpedo.h"
 #include "VantirMath.h"
@@ -22,6 +23,7 @@ constexpr float ShieldCostOfAHit = 4.0f;
 constexpr float SteadyInvincibilityAbove = 5.0f;
 constexpr float BlinkPeriod = 0.5f;
 constexpr float BlinkShownBelow = 0.25f;
+constexpr float SecondExplosionDelay = 0.66f;
 
 const FVector2D FieldCentre(960.0, 540.0);
 const FVector2D AtRest(0.0, 0.0);
@@ -238,8 +240,12 @@ bool FPlayerShip::AbsorbHit(IArena& Arena)
 void FPlayerShip::Explode(IArena& Arena)
 {
     const FVector2D Position = GetPosition();
-    Arena.GetExplosions().Spawn(Arena, Position, 3.0f, 6.0f, 30.0f, 160.0f, 0.5f, 3.0f, 0.25f, 80, AtRest);
-    Arena.SpawnExplosionLater(0.66f, Position, AtRest, 4.5f, 9.0f, 45.0f, 240.0f, 0.5f, 4.0f, 0.25f, 80);
+    Arena.GetExplosions().Spawn(Arena, Position, ObjectKinds::PlayerShipBurst, AtRest);
+    const FBurstParameters& Late = ObjectKinds::PlayerShipLateBurst;
+    Arena.SpawnExplosionLater(SecondExplosionDelay, Position, AtRest, Late.MinParticleSize,
+                              Late.MaxParticleSize, Late.MinParticleVelocity, Late.MaxParticleVelocity,
+                              Late.MinParticleLifetime, Late.MaxParticleLifetime, Late.FinalOpacity,
+                              Late.NumParticles);
 }
 
 void FPlayerShip::AdjustDoubleShots(const int32 Delta)

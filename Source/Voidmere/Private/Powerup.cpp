@@ -1,5 +1,6 @@
 #include "Powerup.h"
 
+#include "ObjectKinds.h"
 #include "PlayObject2D.h"
 #include "VantirSpriteWidgetAtlas.h"
 
@@ -7,7 +8,7 @@ TSharedPtr<FPowerup> FPowerup::Create(UVantirSpriteWidgetAtlas* const Atlas, con
 {
     TSharedPtr<FPowerup> Powerup = MakeTDecl<FPowerup>("FPowerup", "Source/Voidmere/Powerup", 11) <<=
         FPowerup::FArguments();
-    Vantir::Install(Powerup, 0.5f);
+    Vantir::Install(Powerup, ObjectKinds::PowerupRadiusFactor);
     if (Atlas)
     {
         Powerup->SetAtlas(Atlas->Atlas);

@@ -3,13 +3,13 @@
 #include "Arena.h"
 #include "Enemies.h"
 #include "Explosions.h"
+#include "ObjectKinds.h"
 #include "Powerup.h"
 #include "VantirMath.h"
 #include "VantirSpriteWidgetAtlas.h"
 
 namespace
 {
-constexpr int32 ScavengerValue = 500;
 constexpr double Speed = 200.0;
 const FVector2D ScavengerSize(32.0, 32.0);
 const FVector2D LeavingInertia(Speed, 0.0);
@@ -28,6 +28,25 @@ constexpr FRingPlace RingPlaces[] = {
 };
 constexpr int32 NumRingPlaces = static_cast<int32>(UE_ARRAY_COUNT(RingPlaces));
 
+// A fuller hold makes a bigger, faster, longer burst, up to a limit.
+FBurstParameters BurstForHold(const int32 NumHeld)
+{
+    const float C = static_cast<float>(FMath::Min(NumHeld, ObjectKinds::ScavengerBurstMaxHeld));
+    const FBurstParameters& Base = ObjectKinds::Scavenger.Burst;
+    const FBurstParameters& Step = ObjectKinds::ScavengerBurstGrowth;
+    FBurstParameters Burst;
+    Burst.MinParticleSize = Step.MinParticleSize * C + Base.MinParticleSize;
+    Burst.MaxParticleSize = Step.MaxParticleSize * C + Base.MaxParticleSize;
+    Burst.MinParticleVelocity = Step.MinParticleVelocity * C + Base.MinParticleVelocity;
+    Burst.MaxParticleVelocity = Step.MaxParticleVelocity * C + Base.MaxParticleVelocity;
+    Burst.MinParticleLifetime = Step.MinParticleLifetime * C + Base.MinParticleLifetime;
+    Burst.MaxParticleLifetime = Step.MaxParticleLifetime * C + Base.MaxParticleLifetime;
+    Burst.FinalOpacity = Step.FinalOpacity * C + Base.FinalOpacity;
+    Burst.NumParticles =
+        static_cast<int32>(static_cast<float>(Step.NumParticles) * C + static_cast<float>(Base.NumParticles));
+    return Burst;
+}
+
 void FaceAlongInertia(FScavenger& Scavenger)
 {
     Scavenger.SetAngle(Vantir::VectorToAngle(Scavenger.Inertia));
@@ -40,14 +59,14 @@ TSharedPtr<FScavenger> FScavenger::Create(UVantirSpriteWidgetAtlas* const Atlas,
 {
     TSharedPtr<FScavenger> Scavenger =
         MakeTDecl<FScavenger>("FScavenger", "Source/Voidmere/Scavenger", 12) <<= FScavenger::FArguments();
-    Vantir::Install(Scavenger, 0.5f);
+    Vantir::Install(Scavenger, ObjectKinds::Scavenger.RadiusFactor);
     if (Atlas)
     {
         Scavenger->SetAtlas(Atlas->Atlas);
     }
     Scavenger->SetSize(Size);
     Scavenger->UpdateWidgetSize();
-    Scavenger->Value = ScavengerValue;
+    Scavenger->Value = ObjectKinds::Scavenger.Points;
     return Scavenger;
 }
 
@@ -153,11 +172,8 @@ void FEnemies::KillScavenger(IArena& Arena, const int32 Index)
         Hold.Empty();
     }
 
-    // A fuller hold makes a bigger, faster, longer burst, up to ten power-ups.
-    const float C = static_cast<float>(FMath::Min(NumHeld, 10));
-    Arena.GetExplosions().Spawn(Arena, Position, 0.4f * C + 2.0f, 0.6f * C + 6.0f, 30.0f, 6.0f * C + 120.0f,
-                                0.034f * C + 0.33f, 0.075f * C + 1.25f, 0.25f,
-                                static_cast<int32>(6.0f * C + 60.0f), Scavenger->Inertia);
-    Arena.PlaySound(Arena.GetExplosionSound(0), 1.0f);
+    const FObjectKind& Kind = ObjectKinds::Scavenger;
+    Arena.GetExplosions().Spawn(Arena, Position, BurstForHold(NumHeld), Scavenger->Inertia);
+    Arena.PlaySound(Arena.GetExplosionSound(Kind.ExplosionSound), Kind.ExplosionVolume);
     RemoveScavenger(Index);
 }

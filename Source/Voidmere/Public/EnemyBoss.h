@@ -13,11 +13,15 @@ class UVantirSpriteWidgetAtlas;
 // overlay holds the shields (innermost first) and the body on top, all concentric; the overlay itself never
 // turns. It wanders the wrapping field at a constant speed and fires at the player ship.
 //
-// The collision queries answer -1 for no contact, 0 for the body and k >= 1 for shield k (1 the innermost),
-// with the side hit in OutSide.
+// The collision queries answer NoHit, BodyHit or k >= 1 for shield k (1 the innermost), with the side hit in
+// OutSide.
 class FEnemyBoss : public Vantir::PlayObject2D<SOverlay>
 {
 public:
+    // Results of the collision queries besides the shield numbers 1 and up.
+    static constexpr int32 NoHit = -1;
+    static constexpr int32 BodyHit = 0;
+
     // Releases the shield slots, the shields and the body before the overlay.
     ~FEnemyBoss() override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BurstParameters.h"
 #include "CoreMinimal.h"
 #include "PlayObject2D.h"
 #include "SVantirLineParticles.h"
@@ -41,8 +42,6 @@ public:
 // The particle bursts of the play field, in spawn order.
 struct FExplosions
 {
-    static constexpr int32 SmallBurstParticles = 40;
-
     TArray<TSharedPtr<FExplosion>> Items;
     // Applied to every inertia given to the container: effects drift slower than what caused them.
     float InertiaScale = 1.0f;
@@ -50,6 +49,8 @@ struct FExplosions
     void Spawn(IArena& Arena, const FVector2D& Position, float MinParticleSize, float MaxParticleSize,
                float MinParticleVelocity, float MaxParticleVelocity, float MinParticleLifetime,
                float MaxParticleLifetime, float FinalOpacity, int32 NumParticles, const FVector2D& Inertia);
+    void Spawn(IArena& Arena, const FVector2D& Position, const FBurstParameters& Burst,
+               const FVector2D& Inertia);
     // The burst of a rock kill and of hits on the ship and on shields.
     void SpawnSmall(IArena& Arena, const FVector2D& Position, const FVector2D& Inertia);
     // Moves and ages every burst; a burst leaves in the update in which its last particle dies.

@@ -15,6 +15,7 @@
 #include "UserWidget.h"
 
 class FAnimSpriteCel;
+class FEnemyBoss;
 class FPlayerShip;
 class FPowerup;
 class FTorpedo;
@@ -30,6 +31,16 @@ class UWidgetAnimation;
 
 // The whole game: one user widget whose design (in the content) supplies the bound widgets, the assets and
 // the tuning values, and forwards the player's input to the reflected functions below.
+//
+// Where the members live (Private/):
+//   PlayViewBase.cpp            construction, the arena, delayed tasks, initialisation and the frame loop
+//   PlayViewBaseStates.cpp      game states, menus, the start, back, forward and abort presses, animation
+//   ends PlayViewBasePlay.cpp        power-ups, rocks, waves, torpedoes, firing and aiming, the ship's loss
+//   and respawn PlayViewBaseCollisions.cpp  the collision pass PlayViewBaseScore.cpp       score, ships left
+//   and the readouts PlayViewBaseTitle.cpp       the intro's title animation PlayViewBaseHighScores.cpp  the
+//   high-score file, name entry and the high-score screen PlayViewBaseReflection.cpp  the reflected
+//   properties and functions with their flags; the markers below
+//                               only name them, and a test keeps the two in step
 UCLASS()
 class UPlayViewBase : public UUserWidget, public IArena
 {
@@ -38,6 +49,10 @@ class UPlayViewBase : public UUserWidget, public IArena
     friend struct FPlayViewBaseReflection;
 
 public:
+    // Ten lines of short names take well under a kilobyte. A larger file is no table: it is taken as
+    // unreadable without being read (the table is read three times per game, and a huge file stalls each).
+    static constexpr int64 MaxHighScoreFileBytes = 1024 * 1024;
+
     UPlayViewBase();
     ~UPlayViewBase() override;
 
@@ -98,19 +113,19 @@ protected:
     void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
 
     // The design's input.
-    UFUNCTION(BlueprintCallable)
+    UFUNCTION()
     void OnStartButtonPressed();
-    UFUNCTION(BlueprintCallable)
+    UFUNCTION()
     void OnBackButtonPressed();
-    UFUNCTION(BlueprintCallable)
+    UFUNCTION()
     void OnForwardButtonPressed();
-    UFUNCTION(BlueprintCallable)
+    UFUNCTION()
     void OnAbortButtonPressed();
-    UFUNCTION(BlueprintCallable)
+    UFUNCTION()
     void OnFireTorpedo();
-    UFUNCTION(BlueprintCallable)
+    UFUNCTION()
     void OnAimPlayerShip(const FVector2D& Direction);
-    UFUNCTION(BlueprintCallable)
+    UFUNCTION()
     void OnEnterHighScore(FString Name);
 
     // States and menus.
@@ -157,168 +172,204 @@ private:
     void ReleasePlayerShip();
     void CommitMenuChoice();
 
+    // Stages of the collision pass, in the order CheckCollisions runs them. The ship's path is taken once at
+    // the start; the stages of the ship skip a ship that is no longer present.
+    struct FShipPath;
+    FShipPath TakeShipPath() const;
+    void CollideTorpedoes(const FShipPath& Ship);
+    void LetScavengersTakePowerups();
+    void CollideShipWithRocks(const FShipPath& Ship);
+    void CollideShipWithSaucers(const FShipPath& Ship);
+    void CollideShipWithScavengers(const FShipPath& Ship);
+    void CollideShipWithBosses(const FShipPath& Ship);
+    void LetShipCollectPowerups(const FShipPath& Ship);
+    void CollideSaucersWithRocks();
+    void CollideScavengersWithRocks();
+    void CollideBossesWithRocks();
+
+    // What the stages share.
+    // The ship rams saucers or scavengers.
+    template <typename TEnemy>
+    void RamEnemies(const FShipPath& Ship, const TArray<TSharedPtr<TEnemy>>& List,
+                    void (FEnemies::*Kill)(IArena&, int32));
+    // Saucers or scavengers run into rocks.
+    template <typename TEnemy>
+    void CollideEnemiesWithRocks(const TArray<TSharedPtr<TEnemy>>& List,
+                                 void (FEnemies::*Kill)(IArena&, int32));
+    void CollideTorpedo(FTorpedo& Torpedo, const FShipPath& Ship);
+    // A player's torpedo against saucers or scavengers: the last one its step crosses is scored and killed.
+    template <typename TEnemy>
+    void ShootEnemy(FTorpedo& Torpedo, const TArray<TSharedPtr<TEnemy>>& List,
+                    void (FEnemies::*Kill)(IArena&, int32));
+    // A burst and the bonk where the shield was hit, and the side's health lowered by Damage, to no less than
+    // 0.
+    void DamageShieldSide(FEnemyBoss& Boss, int32 Shield, int32 Side, const FVector2D& HitPosition,
+                          float Damage);
+    // What the ship gains from a power-up of the kind; nothing for an unknown kind.
+    void GainPowerup(uint8 Kind);
+
 protected:
     // Assets (edit, read-write).
-    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    UPROPERTY()
     TObjectPtr<USoundBase> ErrorSound = nullptr;
-    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    UPROPERTY()
     TObjectPtr<USoundBase> PlayerShipBonusSound = nullptr;
-    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    UPROPERTY()
     TObjectPtr<USoundBase> ThrustSound = nullptr;
 
 public:
     // Indexed 0 large, 1 medium, 2 small.
-    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    UPROPERTY()
     TArray<TObjectPtr<USoundBase>> ExplosionSounds;
 
 protected:
     // Loaded with the others at start so that the first double shot does not stall; never played.
-    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    UPROPERTY()
     TObjectPtr<USoundBase> DoubleTorpedoSound = nullptr;
-    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    UPROPERTY()
     TObjectPtr<USoundBase> PlayerShipDestroyedSound = nullptr;
-    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    UPROPERTY()
     TObjectPtr<USoundBase> EnemyShipSmallSound = nullptr;
-    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    UPROPERTY()
     TObjectPtr<USoundBase> EnemyShipBigSound = nullptr;
-    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    UPROPERTY()
     TObjectPtr<USoundBase> GainDoubleGunPowerupSound = nullptr;
-    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    UPROPERTY()
     TObjectPtr<USoundBase> GainShieldPowerupSound = nullptr;
-    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    UPROPERTY()
     TObjectPtr<USoundBase> MenuItemSound = nullptr;
-    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    UPROPERTY()
     TObjectPtr<USoundBase> ForwardSound = nullptr;
 
 public:
-    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    UPROPERTY()
     TObjectPtr<USoundBase> ShieldBonkSound = nullptr;
-    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    UPROPERTY()
     TObjectPtr<USoundBase> TorpedoSound = nullptr;
 
     // Atlases and brushes (edit, read-only).
-    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UPROPERTY()
     UVantirSpriteWidgetAtlas* SmallRockAtlas = nullptr;
-    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UPROPERTY()
     UVantirSpriteWidgetAtlas* MediumRockAtlas = nullptr;
     // Cel 0 the shield, cel 1 the invincibility glow.
-    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UPROPERTY()
     UVantirSpriteWidgetAtlas* DefensesAtlas = nullptr;
-    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UPROPERTY()
     UVantirSpriteWidgetAtlas* BigEnemyAtlas = nullptr;
-    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UPROPERTY()
     UVantirSpriteWidgetAtlas* SmallEnemyAtlas = nullptr;
-    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UPROPERTY()
     UVantirSpriteWidgetAtlas* ScavengerAtlas = nullptr;
-    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UPROPERTY()
     UVantirSpriteWidgetAtlas* Miniboss1Atlas = nullptr;
-    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UPROPERTY()
     UVantirSpriteWidgetAtlas* Miniboss2Atlas = nullptr;
     // The particle brush of every explosion.
-    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UPROPERTY()
     FSlateBrush TorpedoBrush;
-    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UPROPERTY()
     FSlateBrush TitleSheet;
 
 protected:
     // Cel 0 idle, cel 1 thrusting; also the ship icons of the lives readout.
-    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UPROPERTY()
     UVantirSpriteWidgetAtlas* PlayerShipAtlas = nullptr;
-    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UPROPERTY()
     UVantirSpriteWidgetAtlas* LargeRockAtlas = nullptr;
-    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UPROPERTY()
     UVantirSpriteWidgetAtlas* TorpedoAtlas = nullptr;
-    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UPROPERTY()
     UVantirSpriteWidgetAtlas* DoubleGunsPowerupAtlas = nullptr;
-    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UPROPERTY()
     UVantirSpriteWidgetAtlas* ShieldPowerupAtlas = nullptr;
-    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UPROPERTY()
     UVantirSpriteWidgetAtlas* InvincibilityPowerupAtlas = nullptr;
 
     // Tuning (edit, read-write).
-    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    UPROPERTY()
     FSlateFontInfo HighScoreReadoutFont;
     // Seconds before the intro's content appears.
-    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    UPROPERTY()
     float InitialDelay = 0.0f;
     // Below 0 counts as 0.
-    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    UPROPERTY()
     int32 StartingScore = 0;
     // Above 0: large rocks in every wave.
-    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    UPROPERTY()
     int32 NumAsteroidsOverride = 0;
     // Free power-ups each wave tops the field up to.
-    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    UPROPERTY()
     int32 NumPowerupsOverride = 0;
 
 public:
-    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    UPROPERTY()
     bool bGodMode = false;
 
     // Bound widgets and animations, found in the design by name.
-    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UPROPERTY()
     UCanvasPanel* RootCanvas = nullptr;
 
 protected:
-    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UPROPERTY()
     UTextBlock* VersionReadout = nullptr;
-    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UPROPERTY()
     UTextBlock* GameTitle = nullptr;
-    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UPROPERTY()
     UTextBlock* GameOverMessage = nullptr;
-    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UPROPERTY()
     UVerticalBox* IntroContent = nullptr;
     // Its children are the five menu items, text blocks in menu order.
-    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UPROPERTY()
     UVerticalBox* MenuContent = nullptr;
-    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UPROPERTY()
     UVerticalBox* CreditsContent = nullptr;
-    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UPROPERTY()
     UVerticalBox* HelpContent = nullptr;
-    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UPROPERTY()
     UTextBlock* PlayerScoreReadout = nullptr;
     // One ship icon per ship left.
-    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UPROPERTY()
     UHorizontalBox* PlayerShipsReadout = nullptr;
-    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UPROPERTY()
     UVerticalBox* PowerupReadouts = nullptr;
-    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UPROPERTY()
     UTextBlock* PlayerShieldReadout = nullptr;
-    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UPROPERTY()
     UTextBlock* DoubleGunReadout = nullptr;
-    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UPROPERTY()
     UTextBlock* InvincibilityReadout = nullptr;
-    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UPROPERTY()
     UVerticalBox* HighScoresContent = nullptr;
-    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UPROPERTY()
     UVerticalBox* HighScoreEntryContent = nullptr;
-    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UPROPERTY()
     UEditableTextBox* HighScoreNameEntry = nullptr;
-    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UPROPERTY()
     UGridPanel* HighScoresReadout = nullptr;
     // The game never touches it.
-    UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+    UPROPERTY()
     UTextBlock* DebugSavePath = nullptr;
-    UPROPERTY(Transient, meta = (BindWidgetAnim))
+    UPROPERTY()
     UWidgetAnimation* PressToStartFlash = nullptr;
     // Its end commits the chosen menu item.
-    UPROPERTY(Transient, meta = (BindWidgetAnim))
+    UPROPERTY()
     UWidgetAnimation* MenuOutro = nullptr;
-    UPROPERTY(Transient, meta = (BindWidgetAnim))
+    UPROPERTY()
     UWidgetAnimation* ShieldReadoutFlash = nullptr;
-    UPROPERTY(Transient, meta = (BindWidgetAnim))
+    UPROPERTY()
     UWidgetAnimation* DoubleGunReadoutFlash = nullptr;
-    UPROPERTY(Transient, meta = (BindWidgetAnim))
+    UPROPERTY()
     UWidgetAnimation* InvincibilityReadoutFlash = nullptr;
 
 public:
     // Controls the design writes and the ship reads once per frame while it is present.
     // Turn input: RotationForce x 300 degrees per second, clockwise for positive values.
-    UPROPERTY(Transient, BlueprintReadWrite)
+    UPROPERTY()
     float RotationForce = 0.0f;
-    UPROPERTY(Transient, BlueprintReadWrite)
+    UPROPERTY()
     bool bThrustActive = false;
-    UPROPERTY(Transient, BlueprintReadWrite)
+    UPROPERTY()
     bool bShieldActive = false;
 
 protected:

@@ -121,7 +121,23 @@ protected:
     }
 
     int32 NumOnCanvas() const { return View->RootCanvas->GetCanvasWidget()->NumSlots(); }
+
+    // Size, speed and life ranges and the final opacity, in the order the burst is spawned with.
+    static void ExpectBurstRanges(const FExplosion& Burst, const float (&Expected)[7])
+    {
+        const float Values[] = {Burst.MinParticleSize,     Burst.MaxParticleSize,
+                                Burst.MinParticleVelocity, Burst.MaxParticleVelocity,
+                                Burst.MinParticleLifetime, Burst.MaxParticleLifetime,
+                                Burst.FinalOpacity};
+        for (int32 Index = 0; Index < 7; ++Index)
+        {
+            EXPECT_FLOAT_EQ(Values[Index], Expected[Index]) << "burst value " << Index;
+        }
+    }
 };
+
+// Saucers and minibosses go up alike.
+const float EnemyBurstRanges[7] = {3.0f, 8.0f, 30.0f, 180.0f, 0.33f, 1.5f, 0.25f};
 
 // ---- Spawn timers -----------------------------------------------------------------------------------------
 
@@ -296,6 +312,7 @@ TEST_F(FEnemyTest, KilledSaucerBurstsWithTheSoundOfItsKind)
         const FExplosion& Burst = *View->Explosions.Items.Last();
         EXPECT_EQ(Burst.GetPosition(), FVector2D(700.0, 300.0));
         EXPECT_EQ(Burst.Particles.Num(), 60);
+        ExpectBurstRanges(Burst, EnemyBurstRanges);
         EXPECT_EQ(Burst.Inertia, Inertia * 0.5);
         ASSERT_EQ(Sounds().GetPlays().Num(), 1);
         EXPECT_EQ(Sounds().GetPlays()[0].Sound, View->ExplosionSounds[Case.Sound]);
@@ -617,14 +634,7 @@ TEST_F(FEnemyTest, ShotScavengerReleasesItsHoldOnRingsAndBursts)
         EXPECT_EQ(Burst.Inertia, FVector2D(100.0, 0.0));
         if (Case.Burst)
         {
-            const float Values[] = {Burst.MinParticleSize,     Burst.MaxParticleSize,
-                                    Burst.MinParticleVelocity, Burst.MaxParticleVelocity,
-                                    Burst.MinParticleLifetime, Burst.MaxParticleLifetime,
-                                    Burst.FinalOpacity};
-            for (int32 Index = 0; Index < 7; ++Index)
-            {
-                EXPECT_FLOAT_EQ(Values[Index], Case.Burst->Values[Index]) << "burst value " << Index;
-            }
+            ExpectBurstRanges(Burst, Case.Burst->Values);
             EXPECT_EQ(Burst.Particles.Num(), Case.Burst->NumParticles);
         }
         ASSERT_EQ(Sounds().GetPlays().Num(), 1);
@@ -994,6 +1004,7 @@ TEST_F(FEnemyTest, KilledMinibossBurstsAndItsStandingSidesFlyApart)
     const FExplosion& Burst = *View->Explosions.Items[0];
     EXPECT_EQ(Burst.GetPosition(), FVector2D(800.0, 400.0));
     EXPECT_EQ(Burst.Particles.Num(), 60);
+    ExpectBurstRanges(Burst, EnemyBurstRanges);
     EXPECT_EQ(Burst.Inertia, FVector2D(0.0, 50.0));
     ASSERT_EQ(Sounds().GetPlays().Num(), 1);
     EXPECT_EQ(Sounds().GetPlays()[0].Sound, View->ExplosionSounds[0]);

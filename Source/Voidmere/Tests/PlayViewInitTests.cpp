@@ -163,5 +163,12 @@ TEST(VoidmereModule, RegistersTheGameAndItsReflectedPackage)
     const FProperty* const Outro = PlayView->FindPropertyByName(FName(TEXT("MenuOutro")));
     EXPECT_TRUE(Outro->HasAllPropertyFlags(CPF_Bound | CPF_Transient | CPF_Protected));
     EXPECT_FALSE(Outro->HasAnyPropertyFlags(CPF_BlueprintVisible));
+    // A script may ask for at most 20,000 rocks or power-ups a wave; zero and below keep the game's counts.
+    for (const TCHAR* const Name : {TEXT("NumAsteroidsOverride"), TEXT("NumPowerupsOverride")})
+    {
+        const FProperty* const Count = PlayView->FindPropertyByName(FName(Name));
+        EXPECT_TRUE(Count->IsInScriptRange(20000) && Count->IsInScriptRange(-1)) << FString(Name).ToUTF8();
+        EXPECT_FALSE(Count->IsInScriptRange(20001)) << FString(Name).ToUTF8();
+    }
 }
 } // namespace

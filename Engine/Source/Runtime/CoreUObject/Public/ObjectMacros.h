@@ -5,7 +5,8 @@
 #include <type_traits>
 
 // Reflection markers. The declarations they mark are registered by hand with the reflection registry
-// (ReflectionRegistry.h), so the markers themselves expand to nothing.
+// (ReflectionRegistry.h), so the markers themselves expand to nothing. They take no specifiers: the flags live
+// in the registrations alone, and the test support checks the marked members against the registered ones.
 #define UCLASS(...)
 #define USTRUCT(...)
 #define UPROPERTY(...)

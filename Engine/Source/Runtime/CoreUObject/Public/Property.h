@@ -7,6 +7,7 @@
 #include "ReflectedValue.h"
 #include "UnrealString.h"
 
+#include <limits>
 #include <typeinfo>
 
 class UObject;
@@ -51,6 +52,10 @@ public:
     bool SetObjectValue(UObject* Object, UObject* Value) const;
     UObject* GetObjectValue(const UObject* Object) const;
 
+    // The numbers a script may set a simple numeric property to; unbounded unless the registration gives a
+    // range (tuning the game can only handle up to some size, say).
+    bool IsInScriptRange(const double Value) const { return Value >= ScriptMin && Value <= ScriptMax; }
+
     // Filled by the registrations (ReflectionRegistry.h).
     FName Name;
     FString TypeText;
@@ -58,6 +63,8 @@ public:
     EReflectedValueType ValueType = EReflectedValueType::None;
     const UStruct* Owner = nullptr;
     const std::type_info* PointeeType = nullptr;
+    double ScriptMin = -std::numeric_limits<double>::infinity();
+    double ScriptMax = std::numeric_limits<double>::infinity();
     // From the typed container (the owner's C++ type) to the value.
     TFunction<void*(void*)> Address;
     TFunction<bool(void*, const FReflectedValue&)> SetAt;

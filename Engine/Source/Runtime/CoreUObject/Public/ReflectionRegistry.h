@@ -231,6 +231,7 @@ public:
         Class->Name = FName(ReflectedName);
         Class->CPPName = CPPName ? FString(CPPName) : UE::Reflection::DemangledName(typeid(ClassType));
         Class->CPPType = &typeid(ClassType);
+        Class->InstanceSize = static_cast<int32>(sizeof(ClassType));
         Class->SuperType = std::is_void_v<SuperType> ? nullptr : &typeid(SuperType);
         Class->ClassFlags = static_cast<EClassFlags>(Flags | CLASS_Native);
         if constexpr (!std::is_abstract_v<ClassType> && std::is_default_constructible_v<ClassType>)
@@ -255,6 +256,15 @@ public:
             Name, static_cast<ValueType ClassType::*>(Member), Flags);
         NewProperty->Owner = Class.Get();
         Class->Properties.Add(std::move(NewProperty));
+        return *this;
+    }
+
+    // Bounds the values a script may give the property registered last.
+    TClassRegistration& ScriptRange(const double Min, const double Max)
+    {
+        FProperty& Last = *Class->Properties.Last();
+        Last.ScriptMin = Min;
+        Last.ScriptMax = Max;
         return *this;
     }
 

@@ -37,6 +37,20 @@ bool UInputComponent::HasBindings() const
     return !KeyBindings.IsEmpty() || !AxisBindings.IsEmpty() || !MouseMoveBindings.IsEmpty();
 }
 
+TArray<FKey> UInputComponent::GetBoundKeys() const
+{
+    TArray<FKey> Keys;
+    for (const FKeyBinding& Binding : KeyBindings)
+    {
+        Keys.AddUnique(Binding.Key);
+    }
+    for (const FAxisBinding& Binding : AxisBindings)
+    {
+        Keys.AddUnique(Binding.Key);
+    }
+    return Keys;
+}
+
 // A callback may change the bindings: the loops index the array afresh at each step.
 bool UInputComponent::DispatchKey(const FKey& Key, const EInputEvent Event) const
 {

@@ -1,6 +1,9 @@
 #include "LevelStartup.h"
 #include "GameTrace.h"
 
+#include <cmath>
+#include <cstdio>
+
 namespace
 {
 TArray<FLevelStartup::FStartupFunction>& Startups()
@@ -53,4 +56,15 @@ bool FGameTrace::HasReporter()
 FString FGameTrace::Report()
 {
     return Reporter() ? Reporter()() : FString(TEXT("{}"));
+}
+
+FString FGameTrace::Number(const double Value, const int32 Decimals)
+{
+    if (!std::isfinite(Value))
+    {
+        return FString(TEXT("null"));
+    }
+    char Text[400];
+    std::snprintf(Text, sizeof(Text), "%.*f", FMath::Clamp(Decimals, 0, 17), Value);
+    return FString(Text);
 }

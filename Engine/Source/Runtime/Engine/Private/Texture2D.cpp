@@ -1,5 +1,6 @@
 #include "Texture2D.h"
 
+#include "AssetFileBytes.h"
 #include "UObjectGlobals.h"
 
 #include <SDL.h>
@@ -9,12 +10,15 @@ DEFINE_LOG_CATEGORY_STATIC(LogTexture, Log, All);
 
 UTexture2D* UTexture2D::LoadFromFile(const FString& Path, UObject* Outer)
 {
-    if (!FPaths::FileExists(Path))
+    FAssetFileBytes File;
+    FString FileError;
+    if (!File.Load(Path, FileError))
     {
-        UE_LOG(LogTexture, Error, TEXT("Texture file '%s' is missing"), *Path);
+        UE_LOG(LogTexture, Error, TEXT("Texture file '%s' %s"), *Path, *FileError);
         return nullptr;
     }
-    SDL_Surface* Loaded = IMG_Load(Path.ToUTF8().c_str());
+    SDL_RWops* const Stream = File.OpenStream();
+    SDL_Surface* Loaded = Stream ? IMG_Load_RW(Stream, 1) : nullptr;
     if (!Loaded)
     {
         UE_LOG(LogTexture, Error, TEXT("Texture file '%s' cannot be read: %s"), *Path, IMG_GetError());

@@ -3,7 +3,7 @@
 #include "Object.h"
 
 // The base of classes that only hold static functions for the designs.
-UCLASS(abstract)
+UCLASS()
 class UBlueprintFunctionLibrary : public UObject
 {
     GENERATED_BODY()

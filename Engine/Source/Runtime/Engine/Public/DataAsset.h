@@ -3,7 +3,7 @@
 #include "Object.h"
 
 // The base of asset classes that only hold data.
-UCLASS(abstract)
+UCLASS()
 class UDataAsset : public UObject
 {
     GENERATED_BODY()

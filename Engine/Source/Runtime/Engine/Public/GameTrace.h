@@ -11,4 +11,6 @@ public:
     static bool HasReporter();
     // The reporter's JSON object, or "{}" without one.
     static FString Report();
+    // A JSON number with the given digits after the point; JSON has no NaN or infinity, so those are null.
+    static FString Number(double Value, int32 Decimals);
 };

@@ -24,6 +24,8 @@ public:
     void BindMouseMove(FMouseMoveCallback Callback);
     void ClearBindings();
     bool HasBindings() const;
+    // Every key and axis key with a binding, each once, in the order of its first binding.
+    TArray<FKey> GetBoundKeys() const;
 
     // Dispatch; true when some binding ran.
     bool DispatchKey(const FKey& Key, EInputEvent Event) const;

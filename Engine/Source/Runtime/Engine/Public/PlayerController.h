@@ -56,7 +56,6 @@ public:
 
     bool bShowMouseCursor = true;
 
-    UPROPERTY()
     UInputComponent* InputComponent = nullptr;
 
 private:

@@ -4,7 +4,7 @@
 #include "Object.h"
 
 // A playable sound asset.
-UCLASS(abstract)
+UCLASS()
 class USoundBase : public UObject
 {
     GENERATED_BODY()

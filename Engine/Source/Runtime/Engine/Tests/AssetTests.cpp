@@ -1,4 +1,5 @@
 #include "EngineMinimal.h"
+#include "TestWatchdog.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -23,27 +25,46 @@ protected:
 
     FString PathOf(const char* Name) const { return FString((Dir / Name).string()); }
 
-    // A PCM WAV file: 16-bit samples of silence.
+    // The bytes of a PCM WAV file of silence.
+    static std::string WavBytes(const uint32 Channels, const uint32 Rate, const uint32 Frames,
+                                const uint32 Bits = 16, const uint32 FormatTag = 1)
+    {
+        const uint32 BlockAlign = Channels * Bits / 8;
+        const uint32 DataBytes = Frames * BlockAlign;
+        std::string Bytes;
+        auto Put = [&Bytes](const uint32 Value, const int32 Count)
+        {
+            for (int32 Byte = 0; Byte < Count; ++Byte)
+            {
+                Bytes.push_back(static_cast<char>((Value >> (8 * Byte)) & 0xFF));
+            }
+        };
+        Bytes += "RIFF";
+        Put(36 + DataBytes, 4);
+        Bytes += "WAVEfmt ";
+        Put(16, 4);
+        Put(FormatTag, 2);
+        Put(Channels, 2);
+        Put(Rate, 4);
+        Put(Rate * BlockAlign, 4);
+        Put(BlockAlign, 2);
+        Put(Bits, 2);
+        Bytes += "data";
+        Put(DataBytes, 4);
+        Bytes.append(DataBytes, '\0');
+        return Bytes;
+    }
+
+    static void WriteBytes(const FString& Path, const std::string& Bytes)
+    {
+        std::ofstream(Path.ToUTF8(), std::ios::binary)
+            .write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
+    }
+
     void WriteWav(const FString& Path, const int32 Channels, const int32 Rate, const int32 Frames) const
     {
-        const uint32 DataBytes = static_cast<uint32>(Frames * Channels * 2);
-        std::ofstream File(Path.ToUTF8(), std::ios::binary);
-        auto U32 = [&File](const uint32 V) { File.write(reinterpret_cast<const char*>(&V), 4); };
-        auto U16 = [&File](const uint16 V) { File.write(reinterpret_cast<const char*>(&V), 2); };
-        File.write("RIFF", 4);
-        U32(36 + DataBytes);
-        File.write("WAVEfmt ", 8);
-        U32(16);
-        U16(1);
-        U16(static_cast<uint16>(Channels));
-        U32(static_cast<uint32>(Rate));
-        U32(static_cast<uint32>(Rate * Channels * 2));
-        U16(static_cast<uint16>(Channels * 2));
-        U16(16);
-        File.write("data", 4);
-        U32(DataBytes);
-        const std::string Silence(DataBytes, '\0');
-        File.write(Silence.data(), static_cast<std::streamsize>(Silence.size()));
+        WriteBytes(Path, WavBytes(static_cast<uint32>(Channels), static_cast<uint32>(Rate),
+                                  static_cast<uint32>(Frames)));
     }
 
     std::filesystem::path Dir;
@@ -81,6 +102,35 @@ TEST_F(FAssetTest, MissingOrBrokenFilesLogTheirNameAndGiveNull)
     }
 }
 
+TEST_F(FAssetTest, PipesAndFoldersAreRefusedAtOnceAndNamed)
+{
+    for (const char* const Name : {"pipe.wav", "pipe.png"})
+    {
+        ASSERT_EQ(mkfifo(PathOf(Name).ToUTF8().c_str(), 0600), 0);
+    }
+    std::filesystem::create_directory(Dir / "folder.wav");
+    std::filesystem::create_directory(Dir / "folder.png");
+    for (const char* const Name : {"pipe.wav", "folder.wav", "pipe.png", "folder.png"})
+    {
+        const FString Path = PathOf(Name);
+        const bool bSound = Path.EndsWith(TEXT(".wav"));
+        const int Result =
+            FTestWatchdog::Run(10,
+                               [&Path, bSound]
+                               {
+                                   FLogCapture Capture;
+                                   UObject* const Asset =
+                                       bSound ? static_cast<UObject*>(USoundWave::LoadFromFile(Path))
+                                              : UTexture2D::LoadFromFile(Path);
+                                   return Asset == nullptr && Capture.Contains(Path, ELogVerbosity::Error) &&
+                                                  Capture.Contains(TEXT("not a regular file"))
+                                              ? 0
+                                              : 1;
+                               });
+        EXPECT_EQ(Result, 0) << Name << " (-1: blocked or crashed)";
+    }
+}
+
 TEST_F(FAssetTest, PngLoadsAsRgbaRowsTopDown)
 {
     SDL_Surface* Surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
@@ -107,4 +157,81 @@ TEST_F(FAssetTest, PngLoadsAsRgbaRowsTopDown)
     const uint32 Counter = Texture->GetChangeCounter();
     Texture->SetPixels(1, 1, TArray<uint8>{1, 2, 3, 4});
     EXPECT_NE(Texture->GetChangeCounter(), Counter);
+}
+
+TEST_F(FAssetTest, WavWhoseSizesOrFormatTheMixerCannotTrustIsRefusedWithItsPath)
+{
+    // Overwrites Count little-endian bytes at Offset: 4 RIFF size, 20 format tag, 22 channels, 24 rate,
+    // 28 byte rate, 32 block size, 34 bits, 40 data size.
+    const auto Patched = [](std::string Bytes, const size_t Offset, const uint32 Value, const int32 Count)
+    {
+        for (int32 Byte = 0; Byte < Count; ++Byte)
+        {
+            Bytes[Offset + Byte] = static_cast<char>((Value >> (8 * Byte)) & 0xFF);
+        }
+        return Bytes;
+    };
+    const std::string Good = WavBytes(1, 22050, 100);
+    const struct
+    {
+        const char* Name;
+        std::string Bytes;
+        const char* Reason;
+    } Cases[] = {
+        {"sixty-bytes", Good.substr(0, 60), "claims"},
+        {"claims-2gb", Patched(Patched(Good, 40, 0x7FFFFFF0u, 4), 4, 0x7FFFFFF0u + 36, 4), "claims"},
+        {"riff-too-small", Patched(Good, 4, 36 + 100, 4), "claims"},
+        {"data-past-end", Patched(Good, 40, 202, 4), "claims"},
+        {"empty-data", WavBytes(1, 22050, 0), "empty"},
+        {"half-frame", Patched(Patched(Good + std::string(1, '\0'), 40, 201, 4), 4, 36 + 201, 4), "whole"},
+        {"seven-channels-1hz", WavBytes(7, 1, 10), "not 8- or 16-bit PCM"},
+        {"float-samples", WavBytes(1, 22050, 10, 32, 3), "not 8- or 16-bit PCM"},
+        {"24-bit", WavBytes(2, 44100, 10, 24), "not 8- or 16-bit PCM"},
+        {"rate-too-high", WavBytes(2, 1000000, 10), "not 8- or 16-bit PCM"},
+        {"wrong-block-size", Patched(Good, 32, 4, 2), "block size"},
+        {"wrong-byte-rate", Patched(Good, 28, 1, 4), "byte rate"},
+        {"no-wave-tag", Patched(Good, 8, 0x45564157u + 1, 4), "not a RIFF WAVE"},
+        {"empty-file", std::string(), "not a RIFF WAVE"},
+    };
+    for (const auto& Case : Cases)
+    {
+        const FString Path = PathOf((std::string(Case.Name) + ".wav").c_str());
+        WriteBytes(Path, Case.Bytes);
+        FLogCapture Capture;
+        EXPECT_EQ(USoundWave::LoadFromFile(Path), nullptr) << Case.Name;
+        EXPECT_TRUE(Capture.Contains(Path, ELogVerbosity::Error)) << Case.Name;
+        EXPECT_TRUE(Capture.Contains(FString(Case.Reason), ELogVerbosity::Error)) << Case.Name;
+    }
+}
+
+TEST_F(FAssetTest, WavOfEveryPlayableFormatLoadsPastExtraChunks)
+{
+    // 8-bit mono, 16-bit stereo at both ends of the rate range, and a file with an odd-sized chunk before
+    // its data (padded to an even size, as RIFF wants).
+    const struct
+    {
+        uint32 Channels;
+        uint32 Rate;
+        uint32 Bits;
+    } Cases[] = {{1, 8000, 8}, {2, 192000, 16}, {1, 44100, 16}};
+    for (const auto& Case : Cases)
+    {
+        const FString Path = PathOf("ok.wav");
+        WriteBytes(Path, WavBytes(Case.Channels, Case.Rate, 10, Case.Bits));
+        const USoundWave* const Sound = USoundWave::LoadFromFile(Path);
+        ASSERT_NE(Sound, nullptr) << Case.Rate;
+        EXPECT_EQ(Sound->GetBitsPerSample(), static_cast<int32>(Case.Bits));
+        EXPECT_EQ(Sound->GetPCMData().Num(), static_cast<int32>(10 * Case.Channels * Case.Bits / 8));
+    }
+
+    std::string WithList = WavBytes(1, 22050, 4);
+    const std::string List =
+        std::string("LIST") + std::string("\x03\0\0\0", 4) + "abc" + std::string(1, '\0');
+    WithList.insert(36, List);
+    WithList[4] = static_cast<char>(36 + 8 + List.size());
+    const FString Path = PathOf("list.wav");
+    WriteBytes(Path, WithList);
+    const USoundWave* const Sound = USoundWave::LoadFromFile(Path);
+    ASSERT_NE(Sound, nullptr);
+    EXPECT_EQ(Sound->GetPCMData().Num(), 8);
 }

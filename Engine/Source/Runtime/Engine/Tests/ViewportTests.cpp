@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 class STestLeaf : public SLeafWidget
@@ -99,4 +101,25 @@ TEST(WorldTest, StartupSelectsTheGameModeAndTraceReportsState)
     FGameTrace::SetReporter(nullptr);
     EXPECT_FALSE(FGameTrace::HasReporter());
     FUObjectRegistry::DestroyObject(World);
+}
+
+TEST(WorldTest, TraceNumbersAreJsonEvenWhenNotFinite)
+{
+    const struct
+    {
+        double Value;
+        int32 Decimals;
+        const char* Expected;
+    } Cases[] = {
+        {1.005, 2, "1.00"},
+        {-3.25, 6, "-3.250000"},
+        {1e20, 0, "100000000000000000000"},
+        {std::numeric_limits<double>::quiet_NaN(), 2, "null"},
+        {std::numeric_limits<double>::infinity(), 2, "null"},
+        {-std::numeric_limits<double>::infinity(), 6, "null"},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(FGameTrace::Number(Case.Value, Case.Decimals), FString(Case.Expected)) << Case.Expected;
+    }
 }

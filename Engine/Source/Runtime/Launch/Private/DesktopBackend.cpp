@@ -2,7 +2,42 @@
 
 #include "InputRouter.h"
 
+#include <SDL_hints.h>
+
 #include <algorithm>
+#include <cstring>
+#include <strings.h>
+
+namespace
+{
+// SDL falls back to these when it finds no display: a window on them is never seen.
+bool IsInvisibleVideoDriver(const char* Driver)
+{
+    return Driver != nullptr && (strcasecmp(Driver, "offscreen") == 0 || strcasecmp(Driver, "dummy") == 0);
+}
+
+// Whether the user asked for Driver by name (SDL_VIDEODRIVER may hold a comma-separated list).
+bool WasVideoDriverChosen(const char* Driver)
+{
+    const char* const Chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (Chosen == nullptr)
+    {
+        return false;
+    }
+    const size_t Length = std::strlen(Driver);
+    for (const char* Start = Chosen; *Start != '\0';)
+    {
+        const char* const Comma = std::strchr(Start, ',');
+        const size_t Size = Comma != nullptr ? static_cast<size_t>(Comma - Start) : std::strlen(Start);
+        if (Size == Length && strncasecmp(Start, Driver, Length) == 0)
+        {
+            return true;
+        }
+        Start += Comma != nullptr ? Size + 1 : Size;
+    }
+    return false;
+}
+} // namespace
 
 FDesktopBackend::~FDesktopBackend()
 {
@@ -35,6 +70,13 @@ bool FDesktopBackend::Initialize(std::string& OutError)
         return NoDisplay("SDL video");
     }
     bInitializedVideo = true;
+    const char* const Driver = SDL_GetCurrentVideoDriver();
+    if (IsInvisibleVideoDriver(Driver) && !WasVideoDriverChosen(Driver))
+    {
+        OutError = std::string("no display to open the window on (SDL found only its '") + Driver +
+                   "' video driver); run with --headless to play without one";
+        return false;
+    }
     if (SDL_GetNumVideoDisplays() < 1)
     {
         return NoDisplay("no video display");

@@ -15,9 +15,9 @@
 #include "SDLTextCache.h"
 #include "Screenshot.h"
 #include "SlateApplication.h"
-#include "SlateDrawer.h"
 #include "SlateFontMeasure.h"
 #include "SlateSDLRenderer.h"
+#include "UObjectGlobals.h"
 #include "UObjectRegistry.h"
 #include "World.h"
 
@@ -28,9 +28,6 @@
 
 namespace
 {
-// A frame that took longer than this (a stall, a breakpoint) advances the game by this much only.
-constexpr double MaxDeltaTime = 0.1;
-
 int32 SeedFromClock()
 {
     const auto Ticks = std::chrono::steady_clock::now().time_since_epoch().count() ^
@@ -153,14 +150,7 @@ bool FEngineLoop::Start(std::string& OutError)
 
 void FEngineLoop::PaintViewport()
 {
-    Elements.Reset();
-    int32 Layer = 0;
-    for (const UGameViewportClient::FViewportWidget& Entry : World->GetGameViewport()->GetViewportWidgets())
-    {
-        FSlateDrawer::Prepass(Entry.Widget);
-        Layer =
-            FSlateDrawer::Paint(Entry.Widget, UGameViewportClient::GetViewportSize(), Elements, Layer) + 1;
-    }
+    World->GetGameViewport()->PaintViewportWidgets(Elements);
 }
 
 bool FEngineLoop::DrawFrame(const int64 Frame, std::string& OutError)
@@ -202,8 +192,8 @@ bool FEngineLoop::WriteTrace(const int64 Frame, const double Time, std::string& 
         const size_t First = Fields.find_first_not_of(" \t\r\n");
         Fields = First == std::string::npos ? std::string() : Fields.substr(First);
     }
-    std::fprintf(Trace, "{\"frame\":%lld,\"time\":%.6f%s%s}\n", static_cast<long long>(Frame), Time,
-                 Fields.empty() ? "" : ",", Fields.c_str());
+    std::fprintf(Trace, "{\"frame\":%lld,\"time\":%s%s%s}\n", static_cast<long long>(Frame),
+                 FGameTrace::Number(Time, 6).ToUTF8().c_str(), Fields.empty() ? "" : ",", Fields.c_str());
     if (std::ferror(Trace) != 0)
     {
         OutError = "cannot write the trace file " + Options.TracePath;
@@ -236,6 +226,8 @@ bool FEngineLoop::RunFrame(const int64 Frame, const float DeltaTime, bool& bOutW
         return false;
     }
     TextCache->EndFrame();
+    // The frame is over: nothing holds a widget it took off a panel in this frame any more.
+    CollectGarbage();
     return true;
 }
 
@@ -262,8 +254,8 @@ int32 FEngineLoop::Run()
         if (!bFixedStep)
         {
             const Uint64 Counter = SDL_GetPerformanceCounter();
-            DeltaTime =
-                Frame == 1 ? FixedStep : std::min(MaxDeltaTime, (Counter - LastCounter) / CounterFrequency);
+            DeltaTime = Frame == 1 ? FixedStep
+                                   : std::min(MaxFrameDeltaTime, (Counter - LastCounter) / CounterFrequency);
             LastCounter = Counter;
         }
         Time += DeltaTime;

@@ -1,13 +1,18 @@
 #include "InputScript.h"
 
+#include "FileHelper.h"
+#include "UnrealString.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace
 {
+constexpr size_t MaxQuotedBytes = 40;
+
 bool IsSpace(const char Character)
 {
     return Character == ' ' || Character == '\t' || Character == '\r' || Character == '\v' ||
@@ -72,8 +77,26 @@ bool ParseFrame(const std::string& Word, int64& OutFrame)
 }
 } // namespace
 
-bool FInputScript::Parse(const std::string& Text, const std::string& InSourceName, std::string& OutError)
+std::string QuoteScriptText(const std::string& Text)
 {
+    if (Text.size() <= MaxQuotedBytes)
+    {
+        return "'" + Text + "'";
+    }
+    size_t Cut = MaxQuotedBytes;
+    while (Cut > 0 && (static_cast<unsigned char>(Text[Cut]) & 0xC0) == 0x80)
+    {
+        --Cut;
+    }
+    return "'" + Text.substr(0, Cut) + "...'";
+}
+
+bool FInputScript::Parse(const std::string& InText, const std::string& InSourceName, std::string& OutError)
+{
+    // A byte-order mark is how some editors start a UTF-8 file; it is not part of the first line.
+    const std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    const std::string Text =
+        std::string_view(InText).starts_with(ByteOrderMark) ? InText.substr(ByteOrderMark.size()) : InText;
     Commands.clear();
     NextCommand = 0;
     SourceName = InSourceName;
@@ -102,7 +125,7 @@ bool FInputScript::Parse(const std::string& Text, const std::string& InSourceNam
         const std::string FrameWord = TakeWord(Line, Rest);
         if (!ParseFrame(FrameWord, Command.Frame))
         {
-            return Fail("'" + FrameWord + "' is not a frame number of at least 1");
+            return Fail(QuoteScriptText(FrameWord) + " is not a frame number of at least 1");
         }
         const std::string ActionWord = TakeWord(Rest, Rest);
         if (ActionWord == "call")
@@ -123,8 +146,9 @@ bool FInputScript::Parse(const std::string& Text, const std::string& InSourceNam
         }
         else
         {
-            return Fail(ActionWord.empty() ? std::string("an action (call, set, key, text) is missing")
-                                           : "unknown action '" + ActionWord + "' (call, set, key, text)");
+            return Fail(ActionWord.empty()
+                            ? std::string("an action (call, set, key, text) is missing")
+                            : "unknown action " + QuoteScriptText(ActionWord) + " (call, set, key, text)");
         }
 
         if (Command.Action == EInputScriptAction::Text)
@@ -140,13 +164,13 @@ bool FInputScript::Parse(const std::string& Text, const std::string& InSourceNam
             Command.Name = TakeWord(Rest, Rest);
             if (Command.Name.empty())
             {
-                return Fail("'" + ActionWord + "' needs a name");
+                return Fail(QuoteScriptText(ActionWord) + " needs a name");
             }
             Command.ArgumentText = Rest;
             Command.Arguments = SplitWords(Rest);
             if (Command.Action == EInputScriptAction::Set && Command.Arguments.empty())
             {
-                return Fail("'set " + Command.Name + "' needs a value");
+                return Fail(QuoteScriptText("set " + Command.Name) + " needs a value");
             }
             if (Command.Action == EInputScriptAction::Key && !Command.Arguments.empty())
             {
@@ -164,18 +188,14 @@ bool FInputScript::Parse(const std::string& Text, const std::string& InSourceNam
 
 bool FInputScript::LoadFile(const std::string& Path, std::string& OutError)
 {
-    std::ifstream File(Path, std::ios::binary);
-    if (!File)
+    // The file layer refuses a folder, a pipe or a device at once rather than reading nothing or waiting.
+    TArray<uint8> Bytes;
+    if (!FFileHelper::LoadFileToArray(Bytes, *FString(Path)))
     {
-        OutError = "cannot read the input script " + Path;
+        OutError = "cannot read the input script " + Path + " (" + FFileHelper::GetLastError().ToUTF8() + ")";
         return false;
     }
-    std::ostringstream Contents;
-    Contents << File.rdbuf();
-    if (File.bad())
-    {
-        OutError = "cannot read the input script " + Path;
-        return false;
-    }
-    return Parse(Contents.str(), Path, OutError);
+    return Parse(
+        std::string(reinterpret_cast<const char*>(Bytes.GetData()), static_cast<size_t>(Bytes.Num())), Path,
+        OutError);
 }

@@ -31,6 +31,10 @@ struct FInputScriptCommand
     int32 Line = 0;
 };
 
+// Text from a script line in single quotes for a message, cut to a short prefix (whole UTF-8 characters) and
+// "..." when it is long, so that a huge word cannot flood the error output.
+std::string QuoteScriptText(const std::string& Text);
+
 class FInputScript
 {
 public:

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <strings.h>
@@ -42,7 +43,7 @@ bool ParseFloat(const std::string& Word, double& OutValue)
     errno = 0;
     char* End = nullptr;
     const double Value = std::strtod(Word.c_str(), &End);
-    if (Word.empty() || errno != 0 || *End != '\0' || !std::isfinite(Value))
+    if (Word.empty() || errno != 0 || *End != '\0' || !(std::fabs(Value) <= MaxScriptNumberMagnitude))
     {
         return false;
     }
@@ -72,6 +73,26 @@ std::string SkipWords(const std::string& Text, const size_t Count)
     return Text.substr(Position);
 }
 
+bool IsInPropertyRange(const FProperty& Property, const FReflectedValue& Value)
+{
+    switch (Property.GetValueType())
+    {
+    case EReflectedValueType::Int32:
+        return Property.IsInScriptRange(Value.AsInt());
+    case EReflectedValueType::Float:
+        return Property.IsInScriptRange(Value.AsFloat());
+    default:
+        return true;
+    }
+}
+
+std::string FormatNumber(const double Value)
+{
+    char Text[64];
+    std::snprintf(Text, sizeof(Text), "%.10g", Value);
+    return Text;
+}
+
 std::string DescribeTypes(const TArray<EReflectedValueType>& Types)
 {
     std::string Text = "(";
@@ -96,7 +117,7 @@ bool ConvertScriptArguments(const TArray<EReflectedValueType>& Types, const FInp
         const size_t WordsNeeded = Type == EReflectedValueType::Vector2D ? 2 : 1;
         if (Word + WordsNeeded > Words.size())
         {
-            OutError = "'" + Command.Name + "' takes " + DescribeTypes(Types) + ": too few values";
+            OutError = QuoteScriptText(Command.Name) + " takes " + DescribeTypes(Types) + ": too few values";
             return false;
         }
         const std::string& Text = Words[Word];
@@ -140,21 +161,24 @@ bool ConvertScriptArguments(const TArray<EReflectedValueType>& Types, const FInp
             continue;
         }
         case EReflectedValueType::None:
-            OutError = "'" + Command.Name + "' takes a value the script cannot give";
+            OutError = QuoteScriptText(Command.Name) + " takes a value the script cannot give";
             return false;
         }
         if (!bParsed)
         {
-            OutError = "'" + Command.Name + "' takes " + DescribeTypes(Types) + ": '" + Text +
-                       (WordsNeeded == 2 ? " " + Words[Word + 1] : std::string()) + "' is not a " +
-                       FString(FReflectedValue::TypeToString(Type)).ToUTF8();
+            OutError = QuoteScriptText(Command.Name) + " takes " + DescribeTypes(Types) + ": " +
+                       QuoteScriptText(WordsNeeded == 2 ? Text + " " + Words[Word + 1] : Text) +
+                       " is not a " + FString(FReflectedValue::TypeToString(Type)).ToUTF8() +
+                       (Type == EReflectedValueType::Float || Type == EReflectedValueType::Vector2D
+                            ? " with parts from -1e6 to 1e6"
+                            : "");
             return false;
         }
         Word += WordsNeeded;
     }
     if (Word < Words.size())
     {
-        OutError = "'" + Command.Name + "' takes " + DescribeTypes(Types) + ": too many values";
+        OutError = QuoteScriptText(Command.Name) + " takes " + DescribeTypes(Types) + ": too many values";
         return false;
     }
     return true;
@@ -193,7 +217,8 @@ bool FInputScriptPlayer::Prepare(const FInputScript& Script, const TArray<UObjec
             }
             if (Input.Function == nullptr)
             {
-                return Fail("no reflected function '" + Command.Name + "' on the viewport's widgets");
+                return Fail("no reflected function " + QuoteScriptText(Command.Name) +
+                            " on the viewport's widgets");
             }
             if (!ConvertScriptArguments(Input.Function->ParamTypes, Command, Input.Arguments, Reason))
             {
@@ -212,23 +237,31 @@ bool FInputScriptPlayer::Prepare(const FInputScript& Script, const TArray<UObjec
             }
             if (Input.Property == nullptr)
             {
-                return Fail("no reflected property '" + Command.Name + "' on the viewport's widgets");
+                return Fail("no reflected property " + QuoteScriptText(Command.Name) +
+                            " on the viewport's widgets");
             }
             if (Input.Property->GetValueType() == EReflectedValueType::None)
             {
-                return Fail("property '" + Command.Name + "' is a " + Input.Property->GetCPPType().ToUTF8() +
-                            ", which the script cannot set");
+                return Fail("property " + QuoteScriptText(Command.Name) + " is a " +
+                            Input.Property->GetCPPType().ToUTF8() + ", which the script cannot set");
             }
             if (!ConvertScriptArguments({Input.Property->GetValueType()}, Command, Input.Arguments, Reason))
             {
                 return Fail(Reason);
+            }
+            if (!IsInPropertyRange(*Input.Property, Input.Arguments[0]))
+            {
+                return Fail(QuoteScriptText(Command.Name) + " takes " +
+                            FormatNumber(Input.Property->ScriptMin) + " to " +
+                            FormatNumber(Input.Property->ScriptMax) + ", not " +
+                            QuoteScriptText(Command.Arguments[0]));
             }
             break;
         case EInputScriptAction::Key:
             Input.Key = FKey(Command.Name.c_str());
             if (!Input.Key.IsValid())
             {
-                return Fail("unknown key '" + Command.Name + "'");
+                return Fail("unknown key " + QuoteScriptText(Command.Name));
             }
             break;
         case EInputScriptAction::Text:

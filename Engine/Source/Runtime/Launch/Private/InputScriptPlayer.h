@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+// The largest magnitude of a number (a float, or a part of a vector) a script may give: far beyond any
+// control or tuning value, and small enough that the game's single-precision sums of it stay finite.
+constexpr double MaxScriptNumberMagnitude = 1e6;
+
 // An input script bound to the objects it drives: each call and set is resolved to a reflected function or
 // property of one of the targets (the first that has it) and its words converted to values once, before the
 // run, so that a wrong name or value is reported before the first frame and playing costs no parsing.

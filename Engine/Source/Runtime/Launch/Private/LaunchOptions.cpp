@@ -1,7 +1,6 @@
 #include "LaunchOptions.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -24,7 +23,7 @@ bool ParseInteger(const std::string& Text, int64 Min, int64 Max, int64& OutValue
     return true;
 }
 
-bool ParsePositiveSeconds(const std::string& Text, double& OutValue)
+bool ParseStepSeconds(const std::string& Text, double& OutValue)
 {
     if (Text.empty() || Text[0] == ' ')
     {
@@ -33,7 +32,7 @@ bool ParsePositiveSeconds(const std::string& Text, double& OutValue)
     errno = 0;
     char* End = nullptr;
     const double Value = std::strtod(Text.c_str(), &End);
-    if (errno != 0 || *End != '\0' || !std::isfinite(Value) || Value <= 0.0)
+    if (errno != 0 || *End != '\0' || !(Value >= MinFixedDeltaTime && Value <= MaxFrameDeltaTime))
     {
         return false;
     }
@@ -108,9 +107,9 @@ bool ParseLaunchOptions(int Argc, const char* const* Argv, FLaunchOptions& OutOp
         else if (Flag == "--fixed-dt")
         {
             double Seconds = 0.0;
-            if (!ParsePositiveSeconds(Value, Seconds))
+            if (!ParseStepSeconds(Value, Seconds))
             {
-                return Malformed("a positive number of seconds");
+                return Malformed("a step from 0.0001 to 0.1 seconds");
             }
             OutOptions.FixedDeltaTime = Seconds;
         }
@@ -178,11 +177,14 @@ const char* GetLaunchUsage()
            "Options:\n"
            "  --headless            no window and no audio device: render in memory, record sound plays\n"
            "  --frames N            stop after N frames (default: run until the game quits)\n"
-           "  --fixed-dt S          advance the game S seconds each frame (headless default 1/60)\n"
+           "  --fixed-dt S          advance the game S seconds each frame, 0.0001 to 0.1 (headless default "
+           "1/60)\n"
            "  --seed N              seed the random numbers with N (default: from the clock)\n"
            "  --input FILE          timed inputs, one per line: FRAME call FUNCTION [ARGS...],\n"
            "                        FRAME set CONTROL VALUE, FRAME key KEYNAME, FRAME text CHARACTERS;\n"
-           "                        '#' starts a comment\n"
+           "                        '#' starts a comment; numbers (floats and vector parts) lie within\n"
+           "                        -1e6 to 1e6, and NumAsteroidsOverride and NumPowerupsOverride are at\n"
+           "                        most 20000\n"
            "  --trace FILE          one JSON line per frame: frame, time, game state (allocates each frame)\n"
            "  --screenshot F:FILE   write the field as a PNG after frame F (repeatable)\n"
            "  --saved-dir DIR       folder for saved data such as the high scores\n"

@@ -6,6 +6,13 @@
 #include <string>
 #include <vector>
 
+// The longest step a frame may advance the game: a slower frame (a stall, a breakpoint) advances it by this
+// much only, and a fixed step may not be longer. Longer steps let timers fire every frame and shots expire
+// before they move.
+constexpr double MaxFrameDeltaTime = 0.1;
+// The shortest fixed step: below it the game's single-precision timers stop advancing.
+constexpr double MinFixedDeltaTime = 0.0001;
+
 // A picture of the field to write after a given frame has been drawn.
 struct FScreenshotRequest
 {

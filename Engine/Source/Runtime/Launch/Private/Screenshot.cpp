@@ -1,19 +1,104 @@
 #include "Screenshot.h"
 
+#include "CoreMinimal.h"
+#include "FileHelper.h"
+
 #include <SDL_image.h>
 
-#include <filesystem>
-#include <system_error>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+size_t AppendToArray(SDL_RWops* Stream, const void* Bytes, const size_t Size, const size_t Count)
+{
+    TArray<uint8>& Out = *static_cast<TArray<uint8>*>(Stream->hidden.unknown.data1);
+    const size_t Total = Size * Count;
+    const int32 Old = Out.Num();
+    Out.SetNum(Old + static_cast<int32>(Total));
+    std::memcpy(Out.GetData() + Old, Bytes, Total);
+    return Count;
+}
+
+Sint64 ArraySize(SDL_RWops* Stream)
+{
+    return static_cast<const TArray<uint8>*>(Stream->hidden.unknown.data1)->Num();
+}
+
+// The encoder only appends; asking where it is reports the end.
+Sint64 SeekInArray(SDL_RWops* Stream, const Sint64 Offset, const int Whence)
+{
+    return Offset == 0 && Whence != RW_SEEK_SET ? ArraySize(Stream) : -1;
+}
+
+int CloseArray(SDL_RWops* Stream)
+{
+    SDL_FreeRW(Stream);
+    return 0;
+}
+
+// Encodes the whole PNG before anything touches the file, so that a write error is the only way to fail
+// once the file is open.
+bool EncodePNG(SDL_Surface* Surface, TArray<uint8>& OutBytes)
+{
+    SDL_RWops* const Stream = SDL_AllocRW();
+    if (Stream == nullptr)
+    {
+        return false;
+    }
+    Stream->type = SDL_RWOPS_UNKNOWN;
+    Stream->size = ArraySize;
+    Stream->seek = SeekInArray;
+    Stream->read = nullptr;
+    Stream->write = AppendToArray;
+    Stream->close = CloseArray;
+    Stream->hidden.unknown.data1 = &OutBytes;
+    return IMG_SavePNG_RW(Surface, Stream, 1) == 0 && OutBytes.Num() > 0;
+}
+
+// A device or pipe (/dev/stdout, say) cannot be replaced by renaming a file onto it: the bytes go straight
+// in. Opening does not wait for a reader of a pipe that has none.
+bool WriteToSpecialFile(const std::string& Path, const TArray<uint8>& Bytes, std::string& OutReason)
+{
+    const int File = open(Path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (File < 0)
+    {
+        OutReason = std::strerror(errno);
+        return false;
+    }
+    fcntl(File, F_SETFL, fcntl(File, F_GETFL) & ~O_NONBLOCK);
+    int32 Written = 0;
+    while (Written < Bytes.Num())
+    {
+        const ssize_t Result =
+            write(File, Bytes.GetData() + Written, static_cast<size_t>(Bytes.Num() - Written));
+        if (Result < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        if (Result <= 0)
+        {
+            OutReason = Result < 0 ? std::strerror(errno) : "nothing was written";
+            close(File);
+            return false;
+        }
+        Written += static_cast<int32>(Result);
+    }
+    if (close(File) != 0)
+    {
+        OutReason = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+} // namespace
 
 bool SaveScreenshot(SDL_Renderer* Renderer, const SDL_Rect& Area, const std::string& Path,
                     std::string& OutError)
 {
-    const std::filesystem::path Folder = std::filesystem::path(Path).parent_path();
-    if (!Folder.empty())
-    {
-        std::error_code Ignored;
-        std::filesystem::create_directories(Folder, Ignored);
-    }
     SDL_Surface* const Surface =
         SDL_CreateRGBSurfaceWithFormat(0, Area.w, Area.h, 32, SDL_PIXELFORMAT_RGBA32);
     if (Surface == nullptr)
@@ -21,13 +106,41 @@ bool SaveScreenshot(SDL_Renderer* Renderer, const SDL_Rect& Area, const std::str
         OutError = "cannot make the screenshot " + Path + ": " + SDL_GetError();
         return false;
     }
-    const bool bRead =
-        SDL_RenderReadPixels(Renderer, &Area, SDL_PIXELFORMAT_RGBA32, Surface->pixels, Surface->pitch) == 0;
-    const bool bSaved = bRead && IMG_SavePNG(Surface, Path.c_str()) == 0;
-    if (!bSaved)
-    {
-        OutError = "cannot write the screenshot " + Path + ": " + SDL_GetError();
-    }
+    TArray<uint8> Bytes;
+    const bool bEncoded =
+        SDL_RenderReadPixels(Renderer, &Area, SDL_PIXELFORMAT_RGBA32, Surface->pixels, Surface->pitch) == 0 &&
+        EncodePNG(Surface, Bytes);
     SDL_FreeSurface(Surface);
-    return bSaved;
+    if (!bEncoded)
+    {
+        OutError = "cannot make the screenshot " + Path + ": " + SDL_GetError();
+        return false;
+    }
+
+    struct stat Status;
+    const bool bSpecial = stat(Path.c_str(), &Status) == 0 && !S_ISREG(Status.st_mode);
+    if (bSpecial && S_ISDIR(Status.st_mode))
+    {
+        OutError = "cannot write the screenshot " + Path + ": it is a folder";
+        return false;
+    }
+    std::string Reason;
+    bool bWritten = false;
+    if (bSpecial)
+    {
+        bWritten = WriteToSpecialFile(Path, Bytes, Reason);
+    }
+    else
+    {
+        // A regular file is replaced whole or not at all.
+        FString SaveError;
+        bWritten = FFileHelper::SaveArrayToFile(Bytes, *FString::FromUTF8(Path.c_str()), &IFileManager::Get(),
+                                                0, &SaveError);
+        Reason = SaveError.ToUTF8();
+    }
+    if (!bWritten)
+    {
+        OutError = "cannot write the screenshot " + Path + ": " + Reason;
+    }
+    return bWritten;
 }

@@ -48,6 +48,7 @@ FCompiledInRegistrant GRegisterScriptTargets(
                 .Property(TEXT("RotationForce"), &UScriptTarget::RotationForce, CPF_Edit | CPF_ReadWrite)
                 .Property(TEXT("bThrustActive"), &UScriptTarget::bThrustActive, CPF_Edit | CPF_ReadWrite)
                 .Property(TEXT("Lives"), &UScriptTarget::Lives, CPF_Edit | CPF_ReadWrite)
+                .ScriptRange(-10, 100)
                 .Property(TEXT("Label"), &UScriptTarget::Label, CPF_Edit | CPF_ReadWrite)
                 .Property(TEXT("NotSettable"), &UScriptTarget::NotSettable, CPF_Edit | CPF_ReadWrite)
                 .Function(TEXT("OnStart"), &UScriptTarget::OnStart, FUNC_Native | FUNC_BlueprintCallable)
@@ -147,6 +148,16 @@ TEST(InputScriptPlayer, RejectsWhatTheTargetsCannotTake)
         {"1 set RotationForce nan\n", "s.txt:1: 'RotationForce' takes (float): 'nan' is not"},
         {"1 set NotSettable 1\n", "s.txt:1: property 'NotSettable' is a"},
         {"1 key Enterr\n", "s.txt:1: unknown key 'Enterr'"},
+        // Finite doubles whose float is infinite, or whose products in single precision would be.
+        {"1 set RotationForce 1e39\n",
+         "s.txt:1: 'RotationForce' takes (float): '1e39' is not a float with parts"},
+        {"1 set RotationForce -3.4e38\n", "s.txt:1: 'RotationForce' takes (float): '-3.4e38' is not"},
+        {"1 set RotationForce 1000000.1\n", "s.txt:1: 'RotationForce' takes (float): '1000000.1' is not"},
+        {"1 call OnAim 1e300 0\n", "s.txt:1: 'OnAim' takes (FVector2D): '1e300 0' is not"},
+        {"1 call OnMixed 1 true inf\n", "s.txt:1: 'OnMixed' takes (int32, bool, float): 'inf' is not"},
+        {"1 set Lives 101\n", "s.txt:1: 'Lives' takes -10 to 100, not '101'"},
+        {"1 set Lives -11\n", "s.txt:1: 'Lives' takes -10 to 100, not '-11'"},
+        {"1 set Lives 2147483648\n", "s.txt:1: 'Lives' takes (int32): '2147483648' is not"},
     };
     for (const auto& [Text, Expected] : Cases)
     {
@@ -156,6 +167,42 @@ TEST(InputScriptPlayer, RejectsWhatTheTargetsCannotTake)
         FInputScriptPlayer Player;
         EXPECT_FALSE(Player.Prepare(Script, {Target}, Error)) << Text;
         EXPECT_EQ(Error.rfind(Expected, 0), 0u) << Error;
+    }
+    FUObjectRegistry::DestroyObject(Target);
+}
+
+TEST(InputScriptPlayer, TakesNumbersAtTheEndsOfTheirRanges)
+{
+    UScriptTarget* const Target = NewObject<UScriptTarget>();
+    FInputScript Script;
+    std::string Error;
+    ASSERT_TRUE(Script.Parse("1 set RotationForce -1e6\n1 set Lives 100\n2 set Lives -10\n"
+                             "2 call OnAim 1e6 -1e6\n",
+                             "s.txt", Error));
+    FInputScriptPlayer Player;
+    ASSERT_TRUE(Player.Prepare(Script, {Target}, Error)) << Error;
+    FPlayed Played;
+    ASSERT_TRUE(PlayAll(Player, 2, Played, Error)) << Error;
+    EXPECT_EQ(Target->RotationForce, -1e6f);
+    EXPECT_EQ(Target->Lives, -10);
+    EXPECT_EQ(Target->Aims, (TArray<FVector2D>{FVector2D(1e6, -1e6)}));
+    FUObjectRegistry::DestroyObject(Target);
+}
+
+TEST(InputScriptPlayer, AHugeWordIsQuotedOnlyInPart)
+{
+    UScriptTarget* const Target = NewObject<UScriptTarget>();
+    const std::string Huge(1 << 20, '7');
+    for (const std::string& Text : {"1 call " + Huge + "\n", "1 set Lives " + Huge + "\n"})
+    {
+        FInputScript Script;
+        std::string Error;
+        ASSERT_TRUE(Script.Parse(Text, "s.txt", Error)) << Error;
+        FInputScriptPlayer Player;
+        EXPECT_FALSE(Player.Prepare(Script, {Target}, Error));
+        EXPECT_LT(Error.size(), 200u) << Error.substr(0, 200);
+        EXPECT_NE(Error.find("'7777777777"), std::string::npos) << Error.substr(0, 200);
+        EXPECT_NE(Error.find("...'"), std::string::npos) << Error.substr(0, 200);
     }
     FUObjectRegistry::DestroyObject(Target);
 }

@@ -79,6 +79,31 @@ TEST(InputScript, NamesFileAndLineOfAMalformedLine)
     }
 }
 
+TEST(InputScript, QuotesALongWordOnlyInPartAndWholeCharactersOnly)
+{
+    FInputScript Script;
+    std::string Error;
+    EXPECT_FALSE(Script.Parse(std::string(10 << 20, '9') + "x call OnFire\n", "s.txt", Error));
+    EXPECT_EQ(Error, "s.txt:1: '" + std::string(40, '9') + "...' is not a frame number of at least 1");
+
+    // A two-byte character straddling the cut is left out whole.
+    EXPECT_EQ(QuoteScriptText(std::string(39, 'a') + "\xC3\xA9" + "b"), "'" + std::string(39, 'a') + "...'");
+    EXPECT_EQ(QuoteScriptText(std::string(40, 'a')), "'" + std::string(40, 'a') + "'");
+}
+
+TEST(InputScript, AByteOrderMarkBeforeTheFirstLineIsSkipped)
+{
+    FInputScript Script;
+    std::string Error;
+    ASSERT_TRUE(Script.Parse("\xEF\xBB\xBF"
+                             "10 call OnFire\n",
+                             "s.txt", Error))
+        << Error;
+    ASSERT_EQ(Script.GetCommands().size(), 1u);
+    EXPECT_EQ(Script.GetCommands()[0].Frame, 10);
+    EXPECT_EQ(Script.GetCommands()[0].Name, "OnFire");
+}
+
 TEST(InputScript, AMissingFileIsNamed)
 {
     FInputScript Script;

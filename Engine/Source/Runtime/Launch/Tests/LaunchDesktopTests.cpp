@@ -142,16 +142,36 @@ TEST(LaunchDesktop, FullscreenTogglesOnF11AndAltEnterAndClosingEndsTheRun)
     EXPECT_EQ(ULaunchTestView::Observed.EnterPresses, 0);
 }
 
-TEST(LaunchDesktopWithoutDisplay, SaysSoAndNamesHeadless)
+TEST(LaunchDesktopWithoutDisplay, SaysSoAndNamesHeadlessUnlessAnInvisibleDriverWasChosen)
 {
-    const FScopedLaunchTestStartup Startup;
+    // Without a driver named, SDL falls back to drawing off screen: a window nobody sees is no display.
+    // Named, an invisible driver runs; the dummy one stands for both, since the off-screen one loads a GL
+    // library whose allocations the leak checker cannot name.
+    const struct
+    {
+        const char* Driver;
+        int32 Status;
+    } Cases[] = {{nullptr, 1}, {"x11", 1}, {"dummy", 0}};
     const FScopedEnvironment NoX("DISPLAY", nullptr);
     const FScopedEnvironment NoWayland("WAYLAND_DISPLAY", nullptr);
-    const FScopedEnvironment Driver("SDL_VIDEODRIVER", "x11");
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(RunArgs({"--frames", "3"}), 1);
-    const std::string Errors = testing::internal::GetCapturedStderr();
-    EXPECT_NE(Errors.find("no display"), std::string::npos) << Errors;
-    EXPECT_NE(Errors.find("--headless"), std::string::npos) << Errors;
-    EXPECT_EQ(ULaunchTestView::Observed.Ticks, 0);
+    const FScopedEnvironment Silent("SDL_AUDIODRIVER", "dummy");
+    for (const auto& Case : Cases)
+    {
+        const std::string Name = Case.Driver != nullptr ? Case.Driver : "(none)";
+        const FScopedLaunchTestStartup Startup;
+        const FScopedEnvironment Driver("SDL_VIDEODRIVER", Case.Driver);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunArgs({"--frames", "3"}), Case.Status) << Name;
+        const std::string Errors = testing::internal::GetCapturedStderr();
+        if (Case.Status != 0)
+        {
+            EXPECT_NE(Errors.find("no display"), std::string::npos) << Name << ": " << Errors;
+            EXPECT_NE(Errors.find("--headless"), std::string::npos) << Name << ": " << Errors;
+            EXPECT_EQ(ULaunchTestView::Observed.Ticks, 0) << Name;
+        }
+        else
+        {
+            EXPECT_EQ(ULaunchTestView::Observed.Ticks, 3) << Name;
+        }
+    }
 }

@@ -49,6 +49,18 @@ TEST(LaunchOptions, DefaultsLeaveTheRunOpenEnded)
     EXPECT_DOUBLE_EQ(Options.GetFixedStep(), 1.0 / 60.0);
 }
 
+TEST(LaunchOptions, FixedStepAcceptsBothEndsOfItsRange)
+{
+    for (const double Step : {MinFixedDeltaTime, MaxFrameDeltaTime})
+    {
+        FLaunchOptions Options;
+        std::string Error;
+        const std::string Text = Step == MaxFrameDeltaTime ? "0.1" : "0.0001";
+        ASSERT_TRUE(Parse({"--fixed-dt", Text.c_str()}, Options, Error)) << Error;
+        EXPECT_EQ(Options.GetFixedStep(), Step);
+    }
+}
+
 TEST(LaunchOptions, RejectsMalformedCommandLines)
 {
     const std::vector<std::vector<const char*>> Cases = {
@@ -64,6 +76,13 @@ TEST(LaunchOptions, RejectsMalformedCommandLines)
         {"--fixed-dt", "nan"},
         {"--fixed-dt", "inf"},
         {"--fixed-dt", "fast"},
+        // Finite as a double but infinite as the game's float, and steps so long that timers fire every frame
+        // or so short that they never advance.
+        {"--fixed-dt", "1e39"},
+        {"--fixed-dt", "100"},
+        {"--fixed-dt", "0.1000001"},
+        {"--fixed-dt", "0.00009"},
+        {"--fixed-dt", "1e-300"},
         {"--seed", "-1"},
         {"--seed", "4294967296"},
         {"--seed", "1.5"},

@@ -4,10 +4,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -179,13 +181,13 @@ TEST_F(LaunchProgram, ScriptedKeysAndTextGoToTheFocusedTextBoxFirst)
 
 TEST_F(LaunchProgram, TraceHasOneLinePerFrameWithTheReportersState)
 {
-    ASSERT_EQ(Run({"--headless", "--frames", "3", "--fixed-dt", "0.5", "--trace", Path("trace.jsonl")}), 0)
+    ASSERT_EQ(Run({"--headless", "--frames", "3", "--fixed-dt", "0.1", "--trace", Path("trace.jsonl")}), 0)
         << Errors;
     const std::vector<std::string> Lines = ReadLines(Path("trace.jsonl"));
     ASSERT_EQ(Lines.size(), 3u);
-    EXPECT_EQ(Lines[0], "{\"frame\":1,\"time\":0.500000,\"ticks\":1,\"rotation\":0.00}");
-    EXPECT_EQ(Lines[2], "{\"frame\":3,\"time\":1.500000,\"ticks\":3,\"rotation\":0.00}");
-    EXPECT_EQ(ULaunchTestView::Observed.DeltaTimes, (std::vector<float>{0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(Lines[0], "{\"frame\":1,\"time\":0.100000,\"ticks\":1,\"rotation\":0.00}");
+    EXPECT_EQ(Lines[2], "{\"frame\":3,\"time\":0.300000,\"ticks\":3,\"rotation\":0.00}");
+    EXPECT_EQ(ULaunchTestView::Observed.DeltaTimes, (std::vector<float>{0.1f, 0.1f, 0.1f}));
 }
 
 TEST_F(LaunchProgram, QuitGameEndsTheRunAfterTheFrame)
@@ -239,6 +241,7 @@ TEST_F(LaunchProgram, RunErrorsNameWhatFailedAndEndTheProgram)
     };
     const std::vector<FCase> Cases = {
         {{"--headless", "--input", Path("missing.txt")}, Path("missing.txt")},
+        {{"--headless", "--input", Folder.string()}, Folder.string() + "': not a regular file"},
         {{"--headless", "--input", Path("bad-function.txt")},
          Path("bad-function.txt") + ":1: no reflected function"},
         {{"--headless", "--input", Path("bad-line.txt")}, Path("bad-line.txt") + ":1:"},
@@ -258,6 +261,31 @@ TEST_F(LaunchProgram, AScreenshotAfterTheLastFrameIsAnError)
     EXPECT_EQ(Run({"--headless", "--screenshot", "5:" + Path("late.png")}), 1);
     EXPECT_NE(Errors.find("late.png"), std::string::npos) << Errors;
     EXPECT_FALSE(std::filesystem::exists(Path("late.png")));
+}
+
+TEST_F(LaunchProgram, AScreenshotThatCannotBeWrittenWholeFailsNamingTheFileAndTheReason)
+{
+    WriteFile("plain.txt", "a file, not a folder");
+    std::filesystem::create_directories(Path("folder.png"));
+    ASSERT_EQ(mkfifo(Path("nobody-reads.png").c_str(), 0600), 0);
+    const struct
+    {
+        std::string File;
+        const char* Reason;
+    } Cases[] = {
+        {"/dev/full", "No space left on device"},
+        {Path("folder.png"), "folder"},
+        {Path("plain.txt/shot.png"), "plain.txt"},
+        // A pipe without a reader must not hold the run up.
+        {Path("nobody-reads.png"), "No such device"},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(Run({"--headless", "--frames", "3", "--screenshot", "2:" + Case.File}), 1) << Case.File;
+        EXPECT_NE(Errors.find("cannot write the screenshot " + Case.File), std::string::npos) << Errors;
+        EXPECT_NE(Errors.find(Case.Reason), std::string::npos) << Errors;
+        EXPECT_EQ(std::count(Errors.begin(), Errors.end(), '\n'), 1) << Errors;
+    }
 }
 
 TEST_F(LaunchProgram, AStartupThatCannotReadContentFails)

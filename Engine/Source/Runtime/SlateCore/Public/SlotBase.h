@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "SNullWidget.h"
 
+class FSlotPointerBase;
 class SWidget;
 
 // A panel's place for one child. Panels own their slots through shared pointers, so a slot can be watched
@@ -27,8 +28,13 @@ public:
     void SetOwner(SWidget* InOwner);
 
 private:
+    friend class FSlotPointerBase;
+    // Clears the slot pointer that watches this slot, if any.
+    void ReleaseWatcher();
+
     TSharedRef<SWidget> Widget;
     SWidget* Owner = nullptr;
+    FSlotPointerBase* Watcher = nullptr;
 };
 
 // The arguments of a slot being made: the slot exists from the start, so Expose hands out the real slot

@@ -1,6 +1,7 @@
 #include "WidgetTree.h"
 
 #include "PanelWidget.h"
+#include "ReferenceCollector.h"
 #include "UserWidget.h"
 #include "Widget.h"
 
@@ -48,6 +49,12 @@ TArray<UWidget*> UWidgetTree::GetAllWidgets() const
     TArray<UWidget*> Widgets;
     ForEachWidget([&Widgets](UWidget* Widget) { Widgets.Add(Widget); });
     return Widgets;
+}
+
+void UWidgetTree::AddReferencedObjects(FReferenceCollector& Collector) const
+{
+    UObject::AddReferencedObjects(Collector);
+    Collector.AddReferencedObject(RootWidget);
 }
 
 void UWidgetTree::OnWidgetConstructed(UWidget* Widget) const

@@ -2,15 +2,11 @@
 
 #include "Anchors.h"
 #include "CoreMinimal.h"
-#include "ObjectMacros.h"
 
 // Where a canvas slot puts its widget: the offsets from the anchors (left and top place the point given by
 // the alignment; right and bottom are the size while the anchors are points), the anchors and the alignment.
-USTRUCT()
 struct FAnchorData
 {
-    GENERATED_BODY()
-
     FMargin Offsets = FMargin(0.f, 0.f, 100.f, 30.f);
     FAnchors Anchors;
     FVector2D Alignment = FVector2D(0.0, 0.0);

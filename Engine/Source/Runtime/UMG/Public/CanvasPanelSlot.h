@@ -37,11 +37,8 @@ public:
     void SynchronizeProperties() override;
     void ReleaseSlateResources(bool bReleaseChildren) override;
 
-    UPROPERTY()
     FAnchorData LayoutData;
-    UPROPERTY()
     bool bAutoSize = false;
-    UPROPERTY()
     int32 ZOrder = 0;
 
 private:

@@ -42,11 +42,8 @@ protected:
     void HandleOnTextChanged(const FText& InText);
     void HandleOnTextCommitted(const FText& InText, ETextCommit::Type CommitMethod);
 
-    UPROPERTY()
     FText Text;
-    UPROPERTY()
     FText HintText;
-    UPROPERTY()
     FSlateFontInfo Font;
 
 private:

@@ -28,15 +28,10 @@ public:
     void SynchronizeProperties() override;
     void ReleaseSlateResources(bool bReleaseChildren) override;
 
-    UPROPERTY()
     FMargin Padding;
-    UPROPERTY()
     EHorizontalAlignment HorizontalAlignment = HAlign_Fill;
-    UPROPERTY()
     EVerticalAlignment VerticalAlignment = VAlign_Fill;
-    UPROPERTY()
     int32 Row = 0;
-    UPROPERTY()
     int32 Column = 0;
 
 private:

@@ -32,9 +32,7 @@ public:
 protected:
     TSharedRef<SWidget> RebuildWidget() override;
 
-    UPROPERTY()
     FSlateBrush Brush;
-    UPROPERTY()
     FLinearColor ColorAndOpacity = FLinearColor::White;
 
 private:

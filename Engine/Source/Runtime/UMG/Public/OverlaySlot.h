@@ -23,11 +23,8 @@ public:
     void SynchronizeProperties() override;
     void ReleaseSlateResources(bool bReleaseChildren) override;
 
-    UPROPERTY()
     FMargin Padding;
-    UPROPERTY()
     EHorizontalAlignment HorizontalAlignment = HAlign_Fill;
-    UPROPERTY()
     EVerticalAlignment VerticalAlignment = VAlign_Fill;
 
 private:

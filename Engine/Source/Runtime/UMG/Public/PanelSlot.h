@@ -18,9 +18,8 @@ public:
     virtual void SynchronizeProperties() {}
     // Forgets the Slate slot; with bReleaseChildren the content drops its Slate widget too.
     virtual void ReleaseSlateResources(bool bReleaseChildren);
+    void AddReferencedObjects(FReferenceCollector& Collector) const override;
 
-    UPROPERTY()
     UPanelWidget* Parent = nullptr;
-    UPROPERTY()
     UWidget* Content = nullptr;
 };

@@ -6,7 +6,7 @@
 class UPanelSlot;
 
 // A widget with child widgets, each in a slot of the panel's own slot class, in child order.
-UCLASS(Abstract)
+UCLASS()
 class UPanelWidget : public UWidget
 {
     GENERATED_BODY()
@@ -25,13 +25,17 @@ public:
     // Appends Content in a new slot, taking it out of the panel that held it first. Null for a null widget
     // or when the panel holds one child at most and has it already.
     UPanelSlot* AddChild(UWidget* Content);
-    // Removing a child takes it off the built Slate panel, drops its Slate widget and frees its slot.
+    // Removing a child takes it off the built Slate panel, drops its Slate widget and frees its slot. A
+    // child its widget tree owns is then left to CollectGarbage, with the widgets under it, until it is
+    // added to a panel again.
     bool RemoveChildAt(int32 Index);
     bool RemoveChild(UWidget* Content);
     void ClearChildren();
 
     void SynchronizeProperties() override;
     void ReleaseSlateResources(bool bReleaseChildren) override;
+    // A panel the collector destroys first lets go of its children, which its tree may still use.
+    void BeginDestroy() override;
 
 protected:
     // A new slot of the panel's slot class, owned by the panel.
@@ -41,7 +45,6 @@ protected:
     // Takes the slot's content off the Slate panel when the panel is built.
     virtual void OnSlotRemoved(UPanelSlot* InSlot) { (void)InSlot; }
 
-    UPROPERTY()
     TArray<UPanelSlot*> Slots;
     bool bCanHaveMultipleChildren = true;
 };

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#include "ObjectMacros.h"
 #include "SlateEnums.h"
 
 // How a box slot sizes its child along the box: its desired size, or a share (Value) of the space left.
-USTRUCT()
 struct FSlateChildSize
 {
-    GENERATED_BODY()
-
     float Value = 1.f;
     ESlateSizeRule::Type SizeRule = ESlateSizeRule::Fill;
 

@@ -32,13 +32,9 @@ public:
 protected:
     TSharedRef<SWidget> RebuildWidget() override;
 
-    UPROPERTY()
     FText Text;
-    UPROPERTY()
     FSlateColor ColorAndOpacity = FSlateColor(FLinearColor::White);
-    UPROPERTY()
     FSlateFontInfo Font;
-    UPROPERTY()
     ETextJustify::Type Justification = ETextJustify::Left;
 
 private:

@@ -18,7 +18,7 @@ class UWorld;
 // Initialize (once): BuildDesign, then every reflected property of the class flagged bound whose type points
 // to a widget or an animation is set to the tree's widget or the design's animation of the same name (null
 // when there is none, or when it is of another type), then NativeOnInitialized.
-UCLASS(Abstract)
+UCLASS()
 class UUserWidget : public UWidget
 {
     GENERATED_BODY()
@@ -72,8 +72,8 @@ public:
 
     void SynchronizeProperties() override;
     void ReleaseSlateResources(bool bReleaseChildren) override;
+    void AddReferencedObjects(FReferenceCollector& Collector) const override;
 
-    UPROPERTY(Transient)
     UWidgetTree* WidgetTree = nullptr;
 
 protected:

@@ -27,13 +27,9 @@ public:
     void SynchronizeProperties() override;
     void ReleaseSlateResources(bool bReleaseChildren) override;
 
-    UPROPERTY()
     FMargin Padding;
-    UPROPERTY()
     FSlateChildSize Size = FSlateChildSize(ESlateSizeRule::Automatic);
-    UPROPERTY()
     EHorizontalAlignment HorizontalAlignment = HAlign_Fill;
-    UPROPERTY()
     EVerticalAlignment VerticalAlignment = VAlign_Fill;
 
 private:

@@ -14,7 +14,7 @@ class UPanelWidget;
 // The design-side object of one Slate widget. It keeps its settings itself, so that they can be made before
 // the Slate widget exists: TakeWidget builds the Slate widget once (RebuildWidget) and then pushes every
 // setting to it (SynchronizeProperties); later changes go to both.
-UCLASS(Abstract)
+UCLASS()
 class UWidget : public UObject
 {
     GENERATED_BODY()
@@ -62,11 +62,12 @@ public:
     // Takes the widget out of its panel.
     virtual void RemoveFromParent();
 
+    void AddReferencedObjects(FReferenceCollector& Collector) const override;
+
     static EVisibility ConvertSerializedVisibilityToRuntime(ESlateVisibility Visibility);
     static ESlateVisibility ConvertRuntimeToSerializedVisibility(EVisibility Visibility);
 
     // The slot of the panel holding this widget; null outside a panel.
-    UPROPERTY()
     UPanelSlot* Slot = nullptr;
 
     // Whether a design's logic may refer to the widget by name.

@@ -43,7 +43,8 @@ public:
     void ForEachWidget(const TFunction<void(UWidget*)>& Predicate) const;
     TArray<UWidget*> GetAllWidgets() const;
 
-    UPROPERTY()
+    void AddReferencedObjects(FReferenceCollector& Collector) const override;
+
     UWidget* RootWidget = nullptr;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "SConstraintCanvas.h"
+#include "SlotPointer.h"
 
 class SWidget;
 class UCanvasPanel;
@@ -28,6 +29,6 @@ namespace Private
 {
 // Adds Widget to the root canvas, centred and auto-sized, turning about its centre. False, and nothing
 // changed, when the root canvas or its Slate canvas does not exist.
-bool AddToRootCanvas(const TSharedRef<SWidget>& Widget, TWeakPtr<SConstraintCanvas::FSlot>& OutSlot);
+bool AddToRootCanvas(const TSharedRef<SWidget>& Widget, TSlotPointer<SConstraintCanvas::FSlot>& OutSlot);
 } // namespace Private
 } // namespace Vantir

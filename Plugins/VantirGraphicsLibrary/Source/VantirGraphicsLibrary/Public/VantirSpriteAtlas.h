@@ -1,18 +1,27 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "ObjectMacros.h"
 #include "SlateBrush.h"
 
 // A sprite sheet: one brush holding a grid of equal cels, the first NumCels of them used, numbered row by row
 // from the top-left. The cel sizes are cached by InitCache.
+USTRUCT()
 struct FVantirSpriteAtlas
 {
+    GENERATED_BODY()
+
     // The whole sheet; its ImageSize is the sheet's size in pixels.
+    UPROPERTY()
     FSlateBrush AtlasBrush;
+    UPROPERTY()
     int32 CelsAcross = 1;
+    UPROPERTY()
     int32 CelsDown = 1;
+    UPROPERTY()
     int32 NumCels = 1;
     // Cels per second when animated.
+    UPROPERTY()
     float FrameRate = 30.0f;
 
     // Not saved or edited: computed by InitCache.

@@ -21,7 +21,7 @@ public:
     // Pushes the size and, when an asset is set, its atlas (restarting the sprite at cel 0).
     void SynchronizeProperties() override;
 
-    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UPROPERTY()
     UVantirSpriteWidgetAtlas* TextureAtlas = nullptr;
 
 protected:

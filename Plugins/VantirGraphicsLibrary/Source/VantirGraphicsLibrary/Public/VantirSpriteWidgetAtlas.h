@@ -12,6 +12,6 @@ class UVantirSpriteWidgetAtlas : public UDataAsset
     GENERATED_BODY()
 
 public:
-    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    UPROPERTY()
     FVantirSpriteAtlas Atlas;
 };
