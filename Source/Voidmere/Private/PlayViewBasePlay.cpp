@@ -11,6 +11,7 @@
 #include "SConstraintCanvas.h"
 #include "Scavenger.h"
 #include "Torpedo.h"
+#include "VantirCanvas.h"
 #include "VantirMath.h"
 #include "VantirParticle.h"
 #include "VantirSpriteWidgetAtlas.h"
@@ -132,6 +133,7 @@ void UPlayViewBase::ReservePlayStorage()
     ReserveShared<FAsteroid>(MaxLiveRocks);
     ReserveShared<FExplosion>(MaxLiveRocks);
     ReserveShared<SConstraintCanvas::FSlot>(2 * MaxLiveRocks);
+    Vantir::ReserveRootCanvasSlots(2 * MaxLiveRocks);
     FRecycledBlocks::Reserve(ObjectKinds::SmallBurst.NumParticles * sizeof(FVantirParticle), MaxLiveRocks);
 }
 
