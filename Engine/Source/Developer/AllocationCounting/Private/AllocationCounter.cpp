@@ -74,6 +74,7 @@ void RawFree(void* const Memory) noexcept
 #endif
 }
 
+#if VOIDMERE_COUNT_C_ALLOCATIONS
 void CountCAllocation() noexcept
 {
     if (bCountingCAllocations.load(std::memory_order_relaxed))
@@ -82,6 +83,7 @@ void CountCAllocation() noexcept
         OnCountedAllocation();
     }
 }
+#endif
 
 void* Allocate(const std::size_t Size) noexcept
 {
