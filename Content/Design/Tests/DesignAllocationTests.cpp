@@ -140,9 +140,9 @@ void RegisterWatchOnce()
 
 // The real program and design, driven through the key bindings like a player in god mode who turns and
 // fires: after the first wave, waves of kills, splits, bursts, power-ups and saucers allocate nothing.
-// Disabled while six of the run's 4,837 counted frames still allocate, each for something the game does for
+// Disabled while five of the run's 4,837 counted frames still allocate, each for something the game does for
 // the first time: a bonus ship's new icon on the lives readout, the first play of a readout's flash, a burst
-// of a size not made before, and new highs of the root canvas's children and of the frame's element list.
+// of a size not made before, and a new high of the frame's element list.
 TEST_F(FDesignTest, DISABLED_ASeededGameAllocatesNothingAfterItsFirstWave)
 {
     if (!FAllocationCounter::CountsCAllocations())

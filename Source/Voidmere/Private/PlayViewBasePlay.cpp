@@ -19,6 +19,9 @@
 namespace
 {
 constexpr int32 MaxRocksPerWave = 24;
+// A large rock breaks into two medium ones and each of those into two small ones, a kill at a time; every
+// kill shows one small burst.
+constexpr int32 MaxLiveRocks = MaxRocksPerWave * 4;
 constexpr float WaveIdle = 3.0f;
 constexpr float RespawnDelaySeconds = 4.0f;
 const FVector2D PowerupSize(32.0, 32.0);
@@ -123,9 +126,6 @@ void UPlayViewBase::SpawnAsteroids(const int32 Count)
 
 void UPlayViewBase::ReservePlayStorage()
 {
-    // A large rock breaks into two medium ones and each of those into two small ones, a kill at a time;
-    // every kill shows one small burst.
-    constexpr int32 MaxLiveRocks = MaxRocksPerWave * 4;
     Asteroids.Items.Reserve(MaxLiveRocks);
     // Every fourth rock of a wave carries a power-up.
     Powerups.Reserve(MaxRocksPerWave / 4 + NumPowerupsOverride);
@@ -133,7 +133,6 @@ void UPlayViewBase::ReservePlayStorage()
     ReserveShared<FAsteroid>(MaxLiveRocks);
     ReserveShared<FExplosion>(MaxLiveRocks);
     ReserveShared<SConstraintCanvas::FSlot>(2 * MaxLiveRocks);
-    Vantir::ReserveRootCanvasSlots(2 * MaxLiveRocks);
     FRecycledBlocks::Reserve(ObjectKinds::SmallBurst.NumParticles * sizeof(FVantirParticle), MaxLiveRocks);
 }
 
@@ -141,6 +140,11 @@ void UPlayViewBase::StartNextWave()
 {
     ++WaveNumber;
     NextWaveCountdown = WaveIdle;
+    // The root canvas exists only once the design is shown, so its room is made with a game's first wave.
+    if (WaveNumber == 1)
+    {
+        Vantir::ReserveRootCanvasSlots(2 * MaxLiveRocks);
+    }
     const int32 Count =
         NumAsteroidsOverride > 0 ? NumAsteroidsOverride : FMath::Min(2 * WaveNumber + 2, MaxRocksPerWave);
     Asteroids.RemoveAll();
