@@ -181,6 +181,7 @@ TEST_F(FAssetTest, WavWhoseSizesOrFormatTheMixerCannotTrustIsRefusedWithItsPath)
         {"sixty-bytes", Good.substr(0, 60), "claims"},
         {"claims-2gb", Patched(Patched(Good, 40, 0x7FFFFFF0u, 4), 4, 0x7FFFFFF0u + 36, 4), "claims"},
         {"riff-too-small", Patched(Good, 4, 36 + 100, 4), "claims"},
+        {"riff-size-largest", Patched(Good, 4, 0xFFFFFFFFu, 4), "claims 4294967303 bytes"},
         {"data-past-end", Patched(Good, 40, 202, 4), "claims"},
         {"empty-data", WavBytes(1, 22050, 0), "empty"},
         {"half-frame", Patched(Patched(Good + std::string(1, '\0'), 40, 201, 4), 4, 36 + 201, 4), "whole"},
