@@ -209,12 +209,13 @@ bool FFileHelper::SaveArrayToFile(const TArray<uint8>& Array, const TCHAR* Filen
                                   IFileManager* FileManager, uint32, FString* OutError)
 {
     IFileManager& Manager = FileManager ? *FileManager : IFileManager::Get();
-    const FString Target(Filename);
-    if (Target.IsEmpty())
+    if (FString(Filename).IsEmpty())
     {
         Fail(TEXT("cannot save: the file name is empty"), OutError);
         return false;
     }
+    // Renaming onto a link would replace the link and leave the file it leads to as it was.
+    const FString Target = Manager.ResolveLink(Filename);
     const FString Folder = FPaths::GetPath(Target);
     if (!Folder.IsEmpty() && !Manager.MakeDirectory(*Folder, true))
     {
