@@ -289,6 +289,17 @@ TEST_F(FFileTest, SaveThroughALinkReplacesTheFileItLeadsTo)
         << "no temporary left";
 }
 
+TEST_F(FFileTest, SaveToAPathThatEndsInAFolderIsRefusedBeforeAnythingIsMade)
+{
+    for (const char* const Name : {"made/", "made/.", "made/.."})
+    {
+        EXPECT_FALSE(FFileHelper::SaveStringToFile(TEXT("x"), *PathOf(Name))) << Name;
+        EXPECT_TRUE(FFileHelper::GetLastError().Contains(PathOf(Name))) << Name;
+        EXPECT_TRUE(FFileHelper::GetLastError().Contains(TEXT("no file name"))) << Name;
+        EXPECT_FALSE(std::filesystem::exists(Dir / "made")) << Name;
+    }
+}
+
 TEST_F(FFileTest, FailedSaveLeavesTheOldFileAndSaysWhy)
 {
     const FString Path = PathOf("highscores.txt");
