@@ -1,12 +1,13 @@
 # make test  - install missing Debian packages, build and run every test (normal and sanitizer builds)
 # make screenshot - regenerate docs/screenshot.png, the README's picture of play
 # make play  - install missing Debian packages, build and start the game in a window
+# make bench - install missing Debian packages, build the default preset and run the benchmarks
 
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libcairo2-dev \
-            fonts-dejavu-core xvfb xauth
+            fonts-dejavu-core xvfb xauth python3
 
-.PHONY: deps build test test-default test-asan play screenshot clean
+.PHONY: deps build test test-default test-asan play screenshot bench clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -35,6 +36,9 @@ test: test-default test-asan
 
 play: build
 	./build/default/bin/Voidmere
+
+bench: build
+	./build/default/bin/VoidmereBenchmarks
 
 clean:
 	rm -rf build

@@ -161,9 +161,10 @@ void UVoidmerePlayView::BindInput(APlayerController& Controller)
     };
     const auto BindPress = [&](const FKey& Key, const TCHAR* FunctionName)
     {
-        Input.BindKey(
-            Key, IE_Pressed,
-            OnView([FunctionName](UVoidmerePlayView& View) { View.CallDesignFunction(FunctionName); }));
+        Input.BindKey(Key, IE_Pressed,
+                      // The name is looked up once here rather than at every press.
+                      OnView([Function = FName(FunctionName)](UVoidmerePlayView& View)
+                             { View.CallDesignFunction(Function); }));
     };
     const auto BindHeld = [&](const FKey& Key)
     {
@@ -238,21 +239,19 @@ void UVoidmerePlayView::BindNameEntry()
                 return;
             }
             View->CallDesignFunction(TEXT("OnEnterHighScore"), {FReflectedValue(Text.ToString())});
-            // The name field keeps the Enter that confirmed the name from the controller; the play widget
-            // expects that press as a start press too and lets it pass without leaving the high-score screen.
-            if (View->GameState == EGameState::HighScores)
-            {
-                View->CallDesignFunction(TEXT("OnStartButtonPressed"));
-            }
+            // The name field keeps its Enter from the controller, so it is passed on as the start press it
+            // also is, whether the name was taken or refused: the high-score screen swallows the press that
+            // confirmed a name, and the name entry answers a refused one as any start press there.
+            View->CallDesignFunction(TEXT("OnStartButtonPressed"));
         });
 }
 
-void UVoidmerePlayView::CallDesignFunction(const TCHAR* Name, const TArray<FReflectedValue>& Arguments)
+void UVoidmerePlayView::CallDesignFunction(const FName Name, const TArray<FReflectedValue>& Arguments)
 {
     FString Error;
-    if (!FReflectionRegistry::CallFunctionByName(this, FName(Name), Arguments, &Error))
+    if (!FReflectionRegistry::CallFunctionByName(this, Name, Arguments, &Error))
     {
-        UE_LOG(LogVoidmereInput, Error, TEXT("cannot call %s: %s"), Name, *Error);
+        UE_LOG(LogVoidmereInput, Error, TEXT("cannot call %s: %s"), *Name.ToString(), *Error);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "GameTrace.h"
 #include "PlayerShip.h"
 #include "Torpedo.h"
+#include "UObjectRegistry.h"
 
 namespace
 {
@@ -56,8 +57,8 @@ FString UVoidmerePlayView::DescribeState() const
     return FString::Printf(
         TEXT("{\"state\":\"%s\",\"menuIndex\":%d,\"score\":%d,\"shipsLeft\":%d,\"wave\":%d,"
              "\"rocks\":%d,\"powerups\":%d,\"torpedoes\":%d,\"saucers\":%d,\"minibosses\":%d,"
-             "\"scavengers\":%d,\"ship\":%s}"),
+             "\"scavengers\":%d,\"liveObjects\":%d,\"ship\":%s}"),
         StateName(GameState), static_cast<int32>(MenuIndex), Score.Value, NumPlayerShips, WaveNumber,
         Asteroids.Items.Num(), Powerups.Num(), TorpedoesInFlight, Enemies.EnemyShips.Num(),
-        Enemies.Bosses.Num(), Enemies.Scavengers.Num(), *Ship);
+        Enemies.Bosses.Num(), Enemies.Scavengers.Num(), FUObjectRegistry::GetNumLiveObjects(), *Ship);
 }

@@ -178,9 +178,17 @@ TEST_F(FDesignInputTest, EnterInTheNameBoxEntersTheNameOnlyOnTheNameScreen)
     EXPECT_EQ(State(), EGameState::Intro) << "a commit outside the name screen enters nothing";
 
     FDesignAccess::Transition(*View, EGameState::EnterHighScore);
-    NameEntry->OnTextCommitted.Broadcast(FText::FromString(FString(TEXT("   "))), ETextCommit::OnEnter);
-    EXPECT_EQ(State(), EGameState::EnterHighScore);
-    EXPECT_EQ(PlaysOf(TEXT("ErrorSound")), 1);
+    // A refused name's Enter is a start press on the name screen too, as an accepted one's is on the next.
+    int32 Refused = 0;
+    for (const TCHAR* const Name : {TEXT("   "), TEXT("a name of thirty-one characters")})
+    {
+        SCOPED_TRACE(TCHAR_TO_UTF8(Name));
+        NameEntry->OnTextCommitted.Broadcast(FText::FromString(FString(Name)), ETextCommit::OnEnter);
+        ++Refused;
+        EXPECT_EQ(State(), EGameState::EnterHighScore);
+        EXPECT_EQ(PlaysOf(TEXT("ErrorSound")), Refused);
+        EXPECT_EQ(PlaysOf(TEXT("ForwardSound")), Refused);
+    }
 
     NameEntry->OnTextCommitted.Broadcast(FText::FromString(FString(TEXT("ace"))),
                                          ETextCommit::OnUserMovedFocus);
@@ -188,6 +196,7 @@ TEST_F(FDesignInputTest, EnterInTheNameBoxEntersTheNameOnlyOnTheNameScreen)
 
     NameEntry->OnTextCommitted.Broadcast(FText::FromString(FString(TEXT("ace"))), ETextCommit::OnEnter);
     EXPECT_EQ(State(), EGameState::HighScores);
+    EXPECT_EQ(PlaysOf(TEXT("ForwardSound")), Refused + 1);
     // The confirming Enter was the high-score screen's swallowed start press: the next one leaves.
     Tap(EKeys::Enter);
     EXPECT_EQ(State(), EGameState::MainMenu);

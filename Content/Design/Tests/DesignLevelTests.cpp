@@ -4,10 +4,12 @@
 #include "GameTrace.h"
 #include "LevelStartup.h"
 #include "PlayerShip.h"
+#include "UObjectRegistry.h"
 #include "VoidmereGameModeBase.h"
 
 #include <limits>
 #include <regex>
+#include <string>
 
 namespace
 {
@@ -50,10 +52,12 @@ TEST_F(FDesignTest, TheTraceReportsThePlayWidgetsStateAsOneJsonObject)
     ASSERT_NE(View, nullptr);
     ASSERT_TRUE(FGameTrace::HasReporter());
     const std::string Intro = TCHAR_TO_UTF8(*FGameTrace::Report());
+    const std::string LiveObjects = std::to_string(FUObjectRegistry::GetNumLiveObjects());
     EXPECT_EQ(Intro,
               "{\"state\":\"Intro\",\"menuIndex\":0,\"score\":0,\"shipsLeft\":0,\"wave\":0,\"rocks\":0,"
               "\"powerups\":0,\"torpedoes\":0,\"saucers\":0,\"minibosses\":0,\"scavengers\":0,"
-              "\"ship\":{\"present\":false}}");
+              "\"liveObjects\":" +
+                  LiveObjects + ",\"ship\":{\"present\":false}}");
 
     StartGame();
     Tap(EKeys::SpaceBar);

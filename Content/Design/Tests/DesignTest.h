@@ -30,6 +30,10 @@ struct FDesignAccess : UVoidmerePlayView
     {
         return View.*(&FDesignAccess::HighScoreReadoutFont);
     }
+    static const Vantir::FHighScoreTable& HighScoresOf(const UVoidmerePlayView& View)
+    {
+        return View.*(&FDesignAccess::HighScores);
+    }
     static float InitialDelayOf(const UVoidmerePlayView& View)
     {
         return View.*(&FDesignAccess::InitialDelay);

@@ -7,7 +7,7 @@ void FAnimSpriteCel::Init(IArena& InArena, const FSlateBrush& InBrush, const FBo
                           const float InFlightTime)
 {
     SetRenderTransformPivot(FVector2D(0.0, 0.0));
-    if (const TSharedPtr<SConstraintCanvas::FSlot> CanvasSlot = Slot.Pin())
+    if (SConstraintCanvas::FSlot* const CanvasSlot = Slot.Get())
     {
         // Without auto size the slot's right and bottom are the drawn size, and alignment 0 puts the
         // offset at the top-left corner.

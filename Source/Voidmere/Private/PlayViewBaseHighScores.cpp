@@ -1,8 +1,12 @@
 #include "EditableTextBox.h"
+#include "FileHelper.h"
+#include "FileManager.h"
 #include "GridPanel.h"
 #include "GridSlot.h"
+#include "Paths.h"
 #include "PlayObject2D.h"
 #include "PlayViewBase.h"
+#include "SlateFontMeasure.h"
 #include "TextBlock.h"
 #include "WidgetBlueprintLibrary.h"
 #include "WidgetTree.h"
@@ -31,24 +35,122 @@ bool HasLineBreak(const FString& Name)
     return false;
 }
 
-// A file that is there but cannot be read is kept beside the new table instead of being overwritten.
-void SetAsideUnreadableFile(const FString& Path)
+// The high-score grid sits in the middle of the field; the name column gets what the widest score and the
+// column gap leave of the field's width inside these margins.
+constexpr float HighScoreFieldMargin = 40.0f;
+constexpr float HighScoreNamePadding = 30.0f;
+
+bool IsHighSurrogate(const TCHAR Character)
+{
+    return Character >= 0xD800 && Character <= 0xDBFF;
+}
+
+// The shown text of a name: the name itself when it fits Room, else its longest start that fits with an
+// ellipsis after it. The file's names are taken at any length, so only the shown text may be shortened.
+FString FitNameToWidth(const FString& Name, const FSlateFontInfo& Font, const float Room)
+{
+    const FSlateFontMeasure& Measure = FSlateFontMeasure::Get();
+    if (Measure.Measure(Name, Font).X <= Room)
+    {
+        return Name;
+    }
+    const FString Ellipsis(TEXT("\u2026"));
+    // The widths grow with the length of the start, so the longest start that fits is found by halving.
+    int32 Fits = 0;
+    int32 TooLong = Name.Len();
+    while (TooLong - Fits > 1)
+    {
+        const int32 Middle = Fits + (TooLong - Fits) / 2;
+        if (Measure.Measure(Name.Left(Middle) + Ellipsis, Font).X <= Room)
+        {
+            Fits = Middle;
+        }
+        else
+        {
+            TooLong = Middle;
+        }
+    }
+    // Half a surrogate pair is no character.
+    if (Fits > 0 && IsHighSurrogate(Name[Fits - 1]))
+    {
+        --Fits;
+    }
+    return Name.Left(Fits) + Ellipsis;
+}
+
+FString FormatScore(const int32 Score)
+{
+    return FString::Format(TEXT("{0}"), {Score});
+}
+
+// A kept-aside file is never replaced; past this many the unreadable file stays where it is.
+constexpr int32 MaxKeptAsideFiles = 1000;
+
+bool ReadHighScoreFile(const FString& Path, FString& OutText, FString& OutReason)
+{
+    if (IFileManager::Get().FileSize(*Path) > UPlayViewBase::MaxHighScoreFileBytes)
+    {
+        OutReason = FString::Printf(TEXT("larger than %lld bytes"),
+                                    static_cast<long long>(UPlayViewBase::MaxHighScoreFileBytes));
+        return false;
+    }
+    if (!FFileHelper::LoadFileToString(OutText, *Path))
+    {
+        OutReason = FFileHelper::GetLastError();
+        return false;
+    }
+    return true;
+}
+
+// The first free name of .unreadable, .unreadable.2, .unreadable.3, ... OutFailure says why none was used.
+bool MoveAsideUnderFreeName(const FString& Path, FString& OutAsidePath, FString& OutFailure)
+{
+    IFileManager& Manager = IFileManager::Get();
+    for (int32 Number = 1; Number <= MaxKeptAsideFiles; ++Number)
+    {
+        OutAsidePath = Number == 1 ? Path + TEXT(".unreadable")
+                                   : FString::Printf(TEXT("%s.unreadable.%d"), *Path, Number);
+        if (Manager.PathExists(*OutAsidePath))
+        {
+            continue;
+        }
+        if (Manager.Move(*OutAsidePath, *Path, false))
+        {
+            return true;
+        }
+        // Another writer may have taken the name in the meantime; any other failure is final.
+        if (!Manager.PathExists(*OutAsidePath))
+        {
+            OutFailure = Manager.GetLastError();
+            return false;
+        }
+    }
+    OutFailure =
+        FString::Printf(TEXT("every name up to %s is taken"), *FPaths::GetCleanFilename(OutAsidePath));
+    return false;
+}
+
+// Something that is there but cannot be read as a table is kept beside the new table instead of being
+// overwritten. False when it is still in the way.
+bool SetAsideUnreadableFile(const FString& Path)
 {
     FString Ignored;
-    if (!FPaths::FileExists(Path) || FFileHelper::LoadFileToString(Ignored, *Path))
+    FString Reason;
+    if (!IFileManager::Get().PathExists(*Path) || ReadHighScoreFile(Path, Ignored, Reason))
     {
-        return;
+        return true;
     }
-    const FString AsidePath = Path + TEXT(".unreadable");
-    if (IFileManager::Get().Move(*AsidePath, *Path))
+    FString AsidePath;
+    FString Failure;
+    if (MoveAsideUnderFreeName(Path, AsidePath, Failure))
     {
-        UE_LOG(LogHighScores, Warning, TEXT("%s could not be read; kept as %s"), *Path, *AsidePath);
-    }
-    else
-    {
-        UE_LOG(LogHighScores, Warning, TEXT("%s could not be read and could not be moved to %s"), *Path,
+        UE_LOG(LogHighScores, Warning, TEXT("%s could not be read (%s); kept as %s"), *Path, *Reason,
                *AsidePath);
+        return true;
     }
+    UE_LOG(LogHighScores, Error, TEXT("%s could not be read (%s) and could not be kept aside: %s"), *Path,
+           *Reason, *Failure);
+    return false;
 }
 } // namespace
 
@@ -56,9 +158,16 @@ void UPlayViewBase::LoadHighScores()
 {
     HighScores.Entries.Empty();
 
+    const FString Path = HighScoreFilePath();
     FString Text;
-    if (!FFileHelper::LoadFileToString(Text, *HighScoreFilePath()))
+    FString Reason;
+    if (!ReadHighScoreFile(Path, Text, Reason))
     {
+        if (IFileManager::Get().PathExists(*Path))
+        {
+            UE_LOG(LogHighScores, Warning, TEXT("%s could not be read (%s); the table starts empty"), *Path,
+                   *Reason);
+        }
         return;
     }
 
@@ -97,7 +206,12 @@ void UPlayViewBase::SaveHighScores()
     }
 
     const FString Path = HighScoreFilePath();
-    SetAsideUnreadableFile(Path);
+    if (!SetAsideUnreadableFile(Path))
+    {
+        UE_LOG(LogHighScores, Error,
+               TEXT("Could not save the high scores to %s: the unreadable file is in the way"), *Path);
+        return;
+    }
     FString Reason;
     if (!FFileHelper::SaveStringToFile(Text, *Path, FFileHelper::EEncodingOptions::AutoDetect,
                                        &IFileManager::Get(), 0, &Reason))
@@ -150,6 +264,17 @@ void UPlayViewBase::PopulateHighScores()
         return;
     }
 
+    float WidestScore = 0.0f;
+    for (const Vantir::FHighScore& Entry : HighScores.Entries)
+    {
+        WidestScore = FMath::Max(
+            WidestScore,
+            static_cast<float>(
+                FSlateFontMeasure::Get().Measure(FormatScore(Entry.Score), HighScoreReadoutFont).X));
+    }
+    const float NameRoom =
+        static_cast<float>(ViewportSize.X) - 2.0f * HighScoreFieldMargin - HighScoreNamePadding - WidestScore;
+
     int32 Row = 0;
     for (const Vantir::FHighScore& Entry : HighScores.Entries)
     {
@@ -161,7 +286,7 @@ void UPlayViewBase::PopulateHighScores()
         UTextBlock* const ScoreText = Tree->ConstructWidget<UTextBlock>();
         ScoreText->SetFont(HighScoreReadoutFont);
         ScoreText->SetColorAndOpacity(Colour);
-        ScoreText->SetText(FText::FromString(FString::Format(TEXT("{0}"), {Entry.Score})));
+        ScoreText->SetText(FText::FromString(FormatScore(Entry.Score)));
         UGridSlot* const ScoreSlot = HighScoresReadout->AddChildToGrid(ScoreText);
         ScoreSlot->SetHorizontalAlignment(HAlign_Right);
         ScoreSlot->SetRow(Row);
@@ -170,9 +295,9 @@ void UPlayViewBase::PopulateHighScores()
         UTextBlock* const NameText = Tree->ConstructWidget<UTextBlock>();
         NameText->SetFont(HighScoreReadoutFont);
         NameText->SetColorAndOpacity(Colour);
-        NameText->SetText(FText::FromString(Entry.Name));
+        NameText->SetText(FText::FromString(FitNameToWidth(Entry.Name, HighScoreReadoutFont, NameRoom)));
         UGridSlot* const NameSlot = HighScoresReadout->AddChildToGrid(NameText);
-        NameSlot->SetPadding(FMargin(30.0f, 0.0f, 0.0f, 0.0f));
+        NameSlot->SetPadding(FMargin(HighScoreNamePadding, 0.0f, 0.0f, 0.0f));
         NameSlot->SetRow(Row);
         NameSlot->SetColumn(1);
 

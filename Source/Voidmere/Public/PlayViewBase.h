@@ -49,6 +49,10 @@ class UPlayViewBase : public UUserWidget, public IArena
     friend struct FPlayViewBaseReflection;
 
 public:
+    // Ten lines of short names take well under a kilobyte. A larger file is no table: it is taken as
+    // unreadable without being read (the table is read three times per game, and a huge file stalls each).
+    static constexpr int64 MaxHighScoreFileBytes = 1024 * 1024;
+
     UPlayViewBase();
     ~UPlayViewBase() override;
 
@@ -139,6 +143,8 @@ protected:
     void UpdateTorpedoes(float DeltaTime);
     void UpdatePowerups(float DeltaTime);
     void SpawnAsteroids(int32 Count);
+    // Fills the pools of what a wave makes and unmakes up to the most a wave of the largest size has alive.
+    void ReservePlayStorage();
     void MakePowerup(TSharedPtr<FPowerup>& OutPowerup, const FVector2D& Position);
     void StartNextWave();
 

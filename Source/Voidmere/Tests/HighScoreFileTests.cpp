@@ -2,8 +2,11 @@
 #include "GridPanel.h"
 #include "LogMacros.h"
 #include "PlayViewTest.h"
+#include "TestWatchdog.h"
 
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 
 namespace
 {
@@ -246,6 +249,102 @@ TEST_F(FHighScoreFile, UnreadableFileIsKeptBesideTheNewOne)
     EXPECT_TRUE(std::filesystem::is_symlink(SavedDir / "highscores.txt.unreadable"));
     EXPECT_EQ(ReadBytes(), "10 new\n");
     EXPECT_TRUE(Log.Contains(TEXT("highscores.txt.unreadable")));
+}
+
+TEST_F(FHighScoreFile, WhatIsNoTableIsRefusedAtOnceLoggedAndKeptAsideAtTheNextSave)
+{
+    using std::filesystem::file_type;
+    struct FCase
+    {
+        const char* Label;
+        std::function<void(const std::filesystem::path&)> Make;
+        file_type Kind;
+    };
+    const FCase Cases[] = {
+        {"named pipe", [](const std::filesystem::path& Path) { ASSERT_EQ(mkfifo(Path.c_str(), 0600), 0); },
+         file_type::fifo},
+        {"folder", [](const std::filesystem::path& Path) { std::filesystem::create_directory(Path); },
+         file_type::directory},
+        {"one byte over the size limit",
+         [](const std::filesystem::path& Path)
+         {
+             std::string Text = "100 big\n";
+             Text.resize(static_cast<size_t>(UPlayViewBase::MaxHighScoreFileBytes + 1), 'x');
+             std::ofstream(Path, std::ios::binary) << Text;
+         },
+         file_type::regular},
+    };
+    for (const FCase& Case : Cases)
+    {
+        for (const auto& Entry : std::filesystem::directory_iterator(SavedDir))
+        {
+            std::filesystem::remove_all(Entry.path());
+        }
+        Case.Make(FilePath());
+        // A read that waited on the pipe would hang the parent too: stop there.
+        const int Result = FTestWatchdog::Run(10,
+                                              [this]
+                                              {
+                                                  View->HighScores.Add(1, TEXT("stale"));
+                                                  View->LoadHighScores();
+                                                  return View->HighScores.Entries.IsEmpty() ? 0 : 1;
+                                              });
+        ASSERT_EQ(Result, 0) << Case.Label << " (-1: blocked or crashed)";
+
+        FLogCapture Log;
+        View->LoadHighScores();
+        EXPECT_TRUE(Log.Contains(FString(FilePath().string()), ELogVerbosity::Warning)) << Case.Label;
+        View->HighScores.Add(10, TEXT("new"));
+        View->SaveHighScores();
+        EXPECT_EQ(std::filesystem::symlink_status(SavedDir / "highscores.txt.unreadable").type(), Case.Kind)
+            << Case.Label;
+        EXPECT_EQ(ReadBytes(), "10 new\n") << Case.Label;
+    }
+}
+
+TEST_F(FHighScoreFile, AFileAtTheSizeLimitIsStillRead)
+{
+    std::string Text = "100 big\n";
+    Text.resize(static_cast<size_t>(UPlayViewBase::MaxHighScoreFileBytes), 'x');
+    WriteBytes(Text);
+    View->LoadHighScores();
+    EXPECT_EQ(Table(), (std::vector<std::string>{"100 big"}));
+}
+
+TEST_F(FHighScoreFile, EveryUnreadableFileIsKeptUnderANameOfItsOwn)
+{
+    // Kept from an earlier run, or made by hand: a taken name is passed over, never replaced.
+    std::ofstream(SavedDir / "highscores.txt.unreadable.2") << "taken";
+    for (const char* const Marker : {"first", "second"})
+    {
+        std::filesystem::create_directory(FilePath());
+        std::ofstream(FilePath() / Marker) << Marker;
+        View->HighScores.Entries.Empty();
+        View->HighScores.Add(10, TEXT("new"));
+        View->SaveHighScores();
+        EXPECT_EQ(ReadBytes(), "10 new\n") << Marker;
+        std::filesystem::remove(FilePath());
+    }
+    EXPECT_TRUE(std::filesystem::exists(SavedDir / "highscores.txt.unreadable" / "first"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(SavedDir / "highscores.txt.unreadable.2"));
+    EXPECT_TRUE(std::filesystem::exists(SavedDir / "highscores.txt.unreadable.3" / "second"));
+}
+
+TEST_F(FHighScoreFile, WhenEveryKeptAsideNameIsTakenTheSaveFailsSayingSo)
+{
+    std::filesystem::create_directory(FilePath());
+    std::ofstream(SavedDir / "highscores.txt.unreadable") << "taken";
+    for (int32 Number = 2; Number <= 1000; ++Number)
+    {
+        std::ofstream(SavedDir / ("highscores.txt.unreadable." + std::to_string(Number))) << "taken";
+    }
+    FLogCapture Log;
+    View->HighScores.Add(10, TEXT("new"));
+    View->SaveHighScores();
+    EXPECT_TRUE(std::filesystem::is_directory(FilePath()));
+    EXPECT_TRUE(
+        Log.Contains(TEXT("every name up to highscores.txt.unreadable.1000 is taken"), ELogVerbosity::Error));
+    EXPECT_FALSE(Log.Contains(TEXT(".1000: cannot read")));
 }
 
 TEST_F(FHighScoreFile, FailedSaveIsLoggedWithPathAndReason)

@@ -2,9 +2,12 @@
 
 #include "LogMacros.h"
 #include "Paths.h"
+#include "UnrealMathUtility.h"
 #include "Utf8.h"
 
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <unistd.h>
 
 namespace
@@ -31,12 +34,71 @@ void AppendUtf16(const uint8* Bytes, const int64 Count, const bool bBigEndian, s
     }
 }
 
-// A name beside the target that no other writer uses at the same time.
+const TCHAR* const TemporaryMark = TEXT(".tmp-");
+
+// A name beside the target that no other writer uses at the same time: <target>.tmp-<process id>-<count>.
 FString TemporaryNameFor(const FString& Target)
 {
     static std::atomic<uint32> Counter{0};
-    return FString::Printf(TEXT("%s.tmp-%d-%u"), *Target, static_cast<int32>(getpid()),
+    return FString::Printf(TEXT("%s%s%d-%u"), *Target, TemporaryMark, static_cast<int32>(getpid()),
                            Counter.fetch_add(1) + 1);
+}
+
+// Reads a run of decimal digits from Index on, its value saturated; false when there is none.
+bool ReadDigits(const FString& Text, int32& Index, int64& OutValue)
+{
+    const int32 Start = Index;
+    OutValue = 0;
+    while (Index < Text.Len() && Text[Index] >= TEXT('0') && Text[Index] <= TEXT('9'))
+    {
+        OutValue = OutValue > (MAX_int64 - 9) / 10 ? MAX_int64 : OutValue * 10 + (Text[Index] - TEXT('0'));
+        ++Index;
+    }
+    return Index > Start;
+}
+
+// Whether Name is "<TargetName>.tmp-<digits>-<digits>", with the process id of the writer.
+bool ParseTemporaryName(const FString& Name, const FString& TargetName, int64& OutProcessId)
+{
+    const FString Prefix = TargetName + TemporaryMark;
+    if (!Name.StartsWith(Prefix, ESearchCase::CaseSensitive))
+    {
+        return false;
+    }
+    int32 Index = Prefix.Len();
+    int64 Count = 0;
+    return ReadDigits(Name, Index, OutProcessId) && Index < Name.Len() && Name[Index++] == TEXT('-') &&
+           ReadDigits(Name, Index, Count) && Index == Name.Len();
+}
+
+// A temporary file is abandoned when no running process could still be writing it. This process writes
+// one only inside a save, so one with its own id is left over from an earlier process of the same id.
+bool IsAbandonedWriter(const int64 ProcessId)
+{
+    if (ProcessId <= 0 || ProcessId > MAX_int32 || ProcessId == getpid())
+    {
+        return true;
+    }
+    return kill(static_cast<pid_t>(ProcessId), 0) != 0 && errno == ESRCH;
+}
+
+// A save that was killed between writing its temporary file and renaming it leaves the file behind.
+void RemoveAbandonedTemporaries(IFileManager& Manager, const FString& Folder, const FString& Target)
+{
+    TArray<FString> Names;
+    if (!Manager.FindFiles(Names, *Folder))
+    {
+        return;
+    }
+    const FString TargetName = FPaths::GetCleanFilename(Target);
+    for (const FString& Name : Names)
+    {
+        int64 ProcessId = 0;
+        if (ParseTemporaryName(Name, TargetName, ProcessId) && IsAbandonedWriter(ProcessId))
+        {
+            Manager.Delete(*FPaths::Combine(Folder, Name), false, true, true);
+        }
+    }
 }
 } // namespace
 
@@ -147,18 +209,29 @@ bool FFileHelper::SaveArrayToFile(const TArray<uint8>& Array, const TCHAR* Filen
                                   IFileManager* FileManager, uint32, FString* OutError)
 {
     IFileManager& Manager = FileManager ? *FileManager : IFileManager::Get();
-    const FString Target(Filename);
-    if (Target.IsEmpty())
+    if (FString(Filename).IsEmpty())
     {
         Fail(TEXT("cannot save: the file name is empty"), OutError);
         return false;
     }
+    const FString FileName = FPaths::GetCleanFilename(FString(Filename));
+    if (FileName.IsEmpty() || FileName == TEXT(".") || FileName == TEXT(".."))
+    {
+        Fail(
+            FString::Printf(TEXT("cannot save '%s': the path ends in a folder, with no file name"), Filename),
+            OutError);
+        return false;
+    }
+    // Renaming onto a link would replace the link and leave the file it leads to as it was.
+    const FString Target = Manager.ResolveLink(Filename);
     const FString Folder = FPaths::GetPath(Target);
     if (!Folder.IsEmpty() && !Manager.MakeDirectory(*Folder, true))
     {
         Fail(Manager.GetLastError(), OutError);
         return false;
     }
+    const FString ListedFolder = Folder.IsEmpty() ? FString(TEXT(".")) : Folder;
+    RemoveAbandonedTemporaries(Manager, ListedFolder, Target);
     const FString Temporary = TemporaryNameFor(Target);
     if (!Manager.WriteNewFile(*Temporary, Array.GetData(), Array.Num()))
     {
@@ -170,6 +243,12 @@ bool FFileHelper::SaveArrayToFile(const TArray<uint8>& Array, const TCHAR* Filen
     {
         Fail(Manager.GetLastError(), OutError);
         Manager.Delete(*Temporary, false, true, true);
+        return false;
+    }
+    // Until the folder is flushed, a power cut can still bring back the old file or none at all.
+    if (!Manager.FlushDirectory(*ListedFolder))
+    {
+        Fail(Manager.GetLastError(), OutError);
         return false;
     }
     GLastError.Reset();

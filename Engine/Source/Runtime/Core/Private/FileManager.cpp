@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -30,6 +32,12 @@ public:
         return stat(Native(Filename).c_str(), &Info) == 0 && S_ISREG(Info.st_mode);
     }
 
+    bool PathExists(const TCHAR* Path) override
+    {
+        struct stat Info;
+        return lstat(Native(Path).c_str(), &Info) == 0;
+    }
+
     bool DirectoryExists(const TCHAR* Path) override
     {
         struct stat Info;
@@ -48,16 +56,36 @@ public:
 
     bool Move(const TCHAR* Dest, const TCHAR* Src, const bool bReplace, bool, bool, bool) override
     {
-        if (!bReplace && FileExists(Dest))
+        const std::string NativeSrc = Native(Src);
+        const std::string NativeDest = Native(Dest);
+        int Result = 0;
+        if (bReplace)
         {
-            LastError = FString::Printf(TEXT("cannot move '%s' to '%s': the target exists"), Src, Dest);
-            return false;
+            Result = std::rename(NativeSrc.c_str(), NativeDest.c_str());
         }
-        if (std::rename(Native(Src).c_str(), Native(Dest).c_str()) != 0)
+        else
+        {
+            Result = renameat2(AT_FDCWD, NativeSrc.c_str(), AT_FDCWD, NativeDest.c_str(), RENAME_NOREPLACE);
+            if (Result != 0 && (errno == EINVAL || errno == ENOSYS))
+            {
+                // A file system without the no-replace rename: check first, leaving only a narrow race.
+                if (PathExists(Dest))
+                {
+                    errno = EEXIST;
+                }
+                else
+                {
+                    Result = std::rename(NativeSrc.c_str(), NativeDest.c_str());
+                }
+            }
+        }
+        if (Result != 0)
         {
             const int Error = errno;
             LastError =
-                FString::Printf(TEXT("cannot move '%s' to '%s': %s"), Src, Dest, std::strerror(Error));
+                Error == EEXIST
+                    ? FString::Printf(TEXT("cannot move '%s' to '%s': the target exists"), Src, Dest)
+                    : FString::Printf(TEXT("cannot move '%s' to '%s': %s"), Src, Dest, std::strerror(Error));
             return false;
         }
         return true;
@@ -111,46 +139,43 @@ public:
         return true;
     }
 
+    bool FindFiles(TArray<FString>& OutNames, const TCHAR* Directory) override
+    {
+        OutNames.Reset();
+        DIR* const Folder = opendir(Native(Directory).c_str());
+        if (Folder == nullptr)
+        {
+            LastError = ErrnoText(TEXT("cannot list"), Directory, errno);
+            return false;
+        }
+        while (const dirent* const Entry = readdir(Folder))
+        {
+            if (std::strcmp(Entry->d_name, ".") != 0 && std::strcmp(Entry->d_name, "..") != 0)
+            {
+                OutNames.Add(FString::FromUTF8(Entry->d_name));
+            }
+        }
+        closedir(Folder);
+        return true;
+    }
+
     bool ReadFile(const TCHAR* Filename, TArray<uint8>& OutBytes) override
     {
         OutBytes.Reset();
-        const int File = open(Native(Filename).c_str(), O_RDONLY | O_CLOEXEC);
+        // Without O_NONBLOCK, opening a named pipe waits for a writer, possibly for ever.
+        const int File = open(Native(Filename).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (File < 0)
         {
             LastError = ErrnoText(TEXT("cannot open"), Filename, errno);
             return false;
         }
-        struct stat Info;
-        if (fstat(File, &Info) != 0 || !S_ISREG(Info.st_mode))
-        {
-            LastError = FString::Printf(TEXT("cannot read '%s': not a regular file"), Filename);
-            close(File);
-            return false;
-        }
-        OutBytes.Reserve(static_cast<int32>(Info.st_size));
-        uint8 Buffer[65536];
-        for (;;)
-        {
-            const ssize_t Count = read(File, Buffer, sizeof(Buffer));
-            if (Count == 0)
-            {
-                break;
-            }
-            if (Count < 0)
-            {
-                if (errno == EINTR)
-                {
-                    continue;
-                }
-                LastError = ErrnoText(TEXT("cannot read"), Filename, errno);
-                close(File);
-                OutBytes.Reset();
-                return false;
-            }
-            OutBytes.Append(Buffer, static_cast<int32>(Count));
-        }
+        const bool bRead = ReadOpenFile(File, Filename, OutBytes);
         close(File);
-        return true;
+        if (!bRead)
+        {
+            OutBytes.Reset();
+        }
+        return bRead;
     }
 
     bool WriteNewFile(const TCHAR* Filename, const uint8* Bytes, const int64 Count) override
@@ -189,6 +214,96 @@ public:
             return false;
         }
         return true;
+    }
+
+    bool FlushDirectory(const TCHAR* Path) override
+    {
+        const int Folder = open(Native(Path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (Folder < 0)
+        {
+            LastError = ErrnoText(TEXT("cannot open the folder"), Path, errno);
+            return false;
+        }
+        if (fsync(Folder) != 0)
+        {
+            LastError = ErrnoText(TEXT("cannot flush the folder"), Path, errno);
+            close(Folder);
+            return false;
+        }
+        close(Folder);
+        return true;
+    }
+
+    FString ResolveLink(const TCHAR* Path) override
+    {
+        struct stat Info;
+        if (lstat(Native(Path).c_str(), &Info) != 0 || !S_ISLNK(Info.st_mode))
+        {
+            return FString(Path);
+        }
+        char* const Resolved = realpath(Native(Path).c_str(), nullptr);
+        if (Resolved == nullptr)
+        {
+            return FString(Path);
+        }
+        const FString Result = FString::FromUTF8(Resolved);
+        std::free(Resolved);
+        return Result;
+    }
+
+private:
+    bool ReadOpenFile(const int File, const TCHAR* Filename, TArray<uint8>& OutBytes)
+    {
+        struct stat Info;
+        if (fstat(File, &Info) != 0 || !S_ISREG(Info.st_mode))
+        {
+            LastError = FString::Printf(TEXT("cannot read '%s': not a regular file"), Filename);
+            return false;
+        }
+        if (Info.st_size > MaxReadBytes)
+        {
+            LastError = TooBig(Filename);
+            return false;
+        }
+        // Reads of a regular file never wait anyway; clearing the flag keeps them plain.
+        const int Flags = fcntl(File, F_GETFL);
+        if (Flags < 0 || fcntl(File, F_SETFL, Flags & ~O_NONBLOCK) != 0)
+        {
+            LastError = ErrnoText(TEXT("cannot read"), Filename, errno);
+            return false;
+        }
+        OutBytes.Reserve(static_cast<int32>(Info.st_size));
+        uint8 Buffer[65536];
+        for (;;)
+        {
+            const ssize_t Count = read(File, Buffer, sizeof(Buffer));
+            if (Count == 0)
+            {
+                return true;
+            }
+            if (Count < 0)
+            {
+                if (errno == EINTR)
+                {
+                    continue;
+                }
+                LastError = ErrnoText(TEXT("cannot read"), Filename, errno);
+                return false;
+            }
+            // The file may grow while it is read.
+            if (OutBytes.Num() + static_cast<int64>(Count) > MaxReadBytes)
+            {
+                LastError = TooBig(Filename);
+                return false;
+            }
+            OutBytes.Append(Buffer, static_cast<int32>(Count));
+        }
+    }
+
+    static FString TooBig(const TCHAR* Filename)
+    {
+        return FString::Printf(TEXT("cannot read '%s': larger than %lld bytes"), Filename,
+                               static_cast<long long>(MaxReadBytes));
     }
 };
 } // namespace

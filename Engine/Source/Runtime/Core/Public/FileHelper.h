@@ -11,9 +11,15 @@
 // UTF-8. Without a byte-order mark the bytes are UTF-8 when they form valid UTF-8, otherwise Latin-1 (each
 // byte one code unit). Malformed UTF-8 after a UTF-8 mark becomes U+FFFD.
 //
-// Writing text replaces the file atomically: the bytes go to a new temporary file in the same folder, which
-// is flushed, closed and renamed over the target. Missing folders are made first. On any failure the old file
-// is left as it was, the temporary file is removed and GetLastError() says why.
+// Reading refuses anything but a regular file, at once, and a file too big for a byte array
+// (IFileManager::MaxReadBytes).
+//
+// Writing text replaces the file atomically: the bytes go to a new temporary file "<file>.tmp-<pid>-<n>" in
+// the same folder, which is flushed, closed and renamed over the target; then the folder is flushed. Missing
+// folders are made first, and temporary files of that name left by a writer that is no longer running are
+// removed. On any failure before the rename the old file is left as it was, the temporary file is removed and
+// GetLastError() says why; a failed flush of the folder after the rename fails the save too. A symbolic link
+// is followed: the file it leads to is the one replaced.
 struct FFileHelper
 {
     enum class EHashOptions

@@ -14,11 +14,17 @@ public:
     // The process's file manager (the operating system's files).
     static IFileManager& Get();
 
+    // The largest file ReadFile takes: a byte array counts its elements in int32.
+    static constexpr int64 MaxReadBytes = 0x7fffffff;
+
     virtual bool FileExists(const TCHAR* Filename) = 0;
+    // Whether anything at all is at the path (a file, a folder, a pipe, a link even when it dangles).
+    virtual bool PathExists(const TCHAR* Path) = 0;
     virtual bool DirectoryExists(const TCHAR* Path) = 0;
     // Size in bytes, or -1 when it is not a readable regular file.
     virtual int64 FileSize(const TCHAR* Filename) = 0;
-    // Renames Src to Dest; with bReplace an existing Dest is replaced in one step.
+    // Renames Src to Dest; with bReplace an existing Dest is replaced in one step, without it an existing
+    // Dest (of any kind) is never touched and the move fails.
     virtual bool Move(const TCHAR* Dest, const TCHAR* Src, bool bReplace = true, bool bEvenIfReadOnly = false,
                       bool bAttributes = false, bool bDoNotRetryOrError = false) = 0;
     // Without bRequireExists a missing file counts as deleted.
@@ -26,10 +32,17 @@ public:
                         bool bQuiet = false) = 0;
     // With bTree every missing parent is made too; an existing folder is success.
     virtual bool MakeDirectory(const TCHAR* Path, bool bTree = false) = 0;
-    // Reads a whole regular file.
+    // Names (without the folder) of the entries of a folder, "." and ".." left out.
+    virtual bool FindFiles(TArray<FString>& OutNames, const TCHAR* Directory) = 0;
+    // Reads a whole regular file of at most MaxReadBytes. Anything else (a pipe, a device, a folder) is
+    // refused at once, without waiting for a writer.
     virtual bool ReadFile(const TCHAR* Filename, TArray<uint8>& OutBytes) = 0;
     // Creates a file that must not exist yet, writes the bytes, flushes them to the disk and closes it.
     virtual bool WriteNewFile(const TCHAR* Filename, const uint8* Bytes, int64 Count) = 0;
+    // Flushes a folder's entries to the disk, so that a rename inside it survives a power cut.
+    virtual bool FlushDirectory(const TCHAR* Path) = 0;
+    // The file a symbolic link at Path finally leads to; Path itself when it is no link or leads nowhere.
+    virtual FString ResolveLink(const TCHAR* Path) = 0;
 
     const FString& GetLastError() const { return LastError; }
 

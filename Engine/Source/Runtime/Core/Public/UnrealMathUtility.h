@@ -11,6 +11,7 @@
 #define UE_DOUBLE_SMALL_NUMBER (1.e-8)
 
 #define MAX_int32 ((int32)0x7fffffff)
+#define MAX_int64 ((int64)0x7fffffffffffffff)
 
 // Math helpers. The random draws are the only callers of the C runtime's rand/srand in the program, so that
 // every part of the game shares one sequence.

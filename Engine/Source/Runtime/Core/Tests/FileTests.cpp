@@ -1,10 +1,13 @@
 #include "CoreMinimal.h"
+#include "TestWatchdog.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -44,8 +47,10 @@ class FFailingFileManager : public IFileManager
 public:
     bool bFailWrite = false;
     bool bFailMove = false;
+    bool bFailFlushDirectory = false;
 
     bool FileExists(const TCHAR* F) override { return Real().FileExists(F); }
+    bool PathExists(const TCHAR* P) override { return Real().PathExists(P); }
     bool DirectoryExists(const TCHAR* P) override { return Real().DirectoryExists(P); }
     int64 FileSize(const TCHAR* F) override { return Real().FileSize(F); }
     bool Move(const TCHAR* Dest, const TCHAR* Src, bool bReplace, bool, bool, bool) override
@@ -58,6 +63,8 @@ public:
         return Real().Delete(F, bRequireExists);
     }
     bool MakeDirectory(const TCHAR* P, bool bTree) override { return Real().MakeDirectory(P, bTree); }
+    bool FindFiles(TArray<FString>& Out, const TCHAR* D) override { return Real().FindFiles(Out, D); }
+    FString ResolveLink(const TCHAR* P) override { return Real().ResolveLink(P); }
     bool ReadFile(const TCHAR* F, TArray<uint8>& Out) override { return Real().ReadFile(F, Out); }
     bool WriteNewFile(const TCHAR* F, const uint8* Bytes, int64 Count) override
     {
@@ -69,6 +76,11 @@ public:
             return false;
         }
         return Real().WriteNewFile(F, Bytes, Count);
+    }
+    bool FlushDirectory(const TCHAR* P) override
+    {
+        LastError = TEXT("folder flush refused by the test");
+        return !bFailFlushDirectory && Real().FlushDirectory(P);
     }
 
 private:
@@ -146,6 +158,111 @@ TEST_F(FFileTest, LoadFailsForMissingAndUnreadableFiles)
     EXPECT_FALSE(FFileHelper::LoadFileToString(Loaded, *PathOf("folder.txt")));
 }
 
+TEST_F(FFileTest, LoadRefusesAtOnceWhatIsNotARegularFileOfArraySize)
+{
+    ASSERT_EQ(mkfifo(PathOf("pipe").ToUTF8().c_str(), 0600), 0);
+    std::filesystem::create_directory(Dir / "folder");
+    // Sparse: no disk space and no time to make, one byte past what a byte array can count.
+    std::ofstream(Dir / "huge");
+    ASSERT_EQ(truncate(PathOf("huge").ToUTF8().c_str(), IFileManager::MaxReadBytes + 1), 0);
+
+    const struct
+    {
+        const char* Label;
+        FString Path;
+        const char* Reason;
+    } Cases[] = {
+        {"named pipe without a writer", PathOf("pipe"), "not a regular file"},
+        {"folder", PathOf("folder"), "not a regular file"},
+        {"character device", FString(TEXT("/dev/zero")), "not a regular file"},
+        {"larger than a byte array counts", PathOf("huge"), "larger than"},
+    };
+    for (const auto& Case : Cases)
+    {
+        const int Result =
+            FTestWatchdog::Run(10,
+                               [&Case]
+                               {
+                                   TArray<uint8> Bytes;
+                                   if (FFileHelper::LoadFileToArray(Bytes, *Case.Path))
+                                   {
+                                       return 1;
+                                   }
+                                   const FString Error = FFileHelper::GetLastError();
+                                   return Error.Contains(Case.Path) && Error.Contains(Case.Reason) ? 0 : 2;
+                               });
+        EXPECT_EQ(Result, 0) << Case.Label << " (1: read, 2: wrong reason, -1: blocked or crashed)";
+    }
+}
+
+TEST_F(FFileTest, MoveWithoutReplaceLeavesAnyExistingTargetAlone)
+{
+    WriteBytes(PathOf("source"), "new");
+    WriteBytes(PathOf("file"), "old");
+    std::filesystem::create_directory(Dir / "folder");
+    std::filesystem::create_symlink(Dir / "nowhere", Dir / "dangling");
+    for (const char* const Target : {"file", "folder", "dangling"})
+    {
+        EXPECT_TRUE(IFileManager::Get().PathExists(*PathOf(Target))) << Target;
+        EXPECT_FALSE(IFileManager::Get().Move(*PathOf(Target), *PathOf("source"), false)) << Target;
+        EXPECT_TRUE(IFileManager::Get().GetLastError().Contains(TEXT("exists"))) << Target;
+    }
+    EXPECT_EQ(ReadBytes(PathOf("file")), "old");
+    EXPECT_TRUE(IFileManager::Get().Move(*PathOf("moved"), *PathOf("source"), false));
+    EXPECT_EQ(ReadBytes(PathOf("moved")), "new");
+}
+
+TEST_F(FFileTest, SaveRemovesOnlyTemporaryFilesOfWritersThatAreGone)
+{
+    const std::string Own = std::to_string(getpid());
+    // Beyond any process id the kernel hands out.
+    const std::string Gone = "99999999";
+    const struct
+    {
+        std::string Name;
+        bool bRemoved;
+    } Cases[] = {
+        {"scores.txt.tmp-" + Gone + "-3", true},
+        {"scores.txt.tmp-" + Own + "-9", true},
+        {"scores.txt.tmp-99999999999999999999999-1", true},
+        {"scores.txt.tmp-0-1", true},
+        // The first process is always running.
+        {"scores.txt.tmp-1-1", false},
+        {"scores.txt.tmp-" + Gone + "-", false},
+        {"scores.txt.tmp-" + Gone, false},
+        {"scores.txt.tmp--1", false},
+        {"scores.txt.tmp-x-1", false},
+        {"scores.txt.tmp-" + Gone + "-1.bak", false},
+        {"scores.txt.TMP-" + Gone + "-1", false},
+        {"other.txt.tmp-" + Gone + "-1", false},
+        {"scores.txt", false},
+    };
+    for (const auto& Case : Cases)
+    {
+        WriteBytes(PathOf(Case.Name.c_str()), "x");
+    }
+    ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("saved"), *PathOf("scores.txt")));
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(!std::filesystem::exists(Dir / Case.Name), Case.bRemoved) << Case.Name;
+    }
+    EXPECT_EQ(ReadBytes(PathOf("scores.txt")), "saved");
+}
+
+TEST_F(FFileTest, FailedFolderFlushFailsTheSave)
+{
+    const FString Path = PathOf("scores.txt");
+    FFailingFileManager Failing;
+    Failing.bFailFlushDirectory = true;
+    FString Error;
+    EXPECT_FALSE(
+        FFileHelper::SaveStringToFile(TEXT("new"), *Path, EEncodingOptions::AutoDetect, &Failing, 0, &Error));
+    EXPECT_TRUE(Error.Contains(TEXT("folder flush")));
+    // The rename is done by then; only its durability is in doubt.
+    EXPECT_EQ(ReadBytes(Path), "new");
+    EXPECT_EQ(CountEntries(), 1);
+}
+
 TEST_F(FFileTest, SaveMakesMissingFoldersAndReplacesTheFile)
 {
     const FString Path = PathOf("a/b/c/file.txt");
@@ -155,6 +272,32 @@ TEST_F(FFileTest, SaveMakesMissingFoldersAndReplacesTheFile)
                                            "second"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir / "a/b/c"), {}), 1)
         << "no temporary left";
+}
+
+TEST_F(FFileTest, SaveThroughALinkReplacesTheFileItLeadsTo)
+{
+    // A link to a file in another folder, as a user makes to keep a file elsewhere: the link stays, the file
+    // it leads to gets the new bytes, and its temporary file goes beside it (a rename cannot cross disks).
+    std::filesystem::create_directories(Dir / "kept" / "here");
+    WriteBytes(PathOf("kept/here/real.txt"), "old");
+    std::filesystem::create_directories(Dir / "saved");
+    std::filesystem::create_symlink("../kept/here/real.txt", Dir / "saved" / "link.txt");
+    ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("new"), *PathOf("saved/link.txt")));
+    EXPECT_TRUE(std::filesystem::is_symlink(Dir / "saved" / "link.txt"));
+    EXPECT_EQ(ReadBytes(PathOf("kept/here/real.txt")), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir / "kept/here"), {}), 1)
+        << "no temporary left";
+}
+
+TEST_F(FFileTest, SaveToAPathThatEndsInAFolderIsRefusedBeforeAnythingIsMade)
+{
+    for (const char* const Name : {"made/", "made/.", "made/.."})
+    {
+        EXPECT_FALSE(FFileHelper::SaveStringToFile(TEXT("x"), *PathOf(Name))) << Name;
+        EXPECT_TRUE(FFileHelper::GetLastError().Contains(PathOf(Name))) << Name;
+        EXPECT_TRUE(FFileHelper::GetLastError().Contains(TEXT("no file name"))) << Name;
+        EXPECT_FALSE(std::filesystem::exists(Dir / "made")) << Name;
+    }
 }
 
 TEST_F(FFileTest, FailedSaveLeavesTheOldFileAndSaysWhy)

@@ -103,6 +103,13 @@ TEST(FStringTest, FormatAndPrintf)
     EXPECT_EQ(FString::SanitizeFloat(2.0), FString(TEXT("2.0")));
     EXPECT_EQ(FString::SanitizeFloat(0.125), FString(TEXT("0.125")));
     EXPECT_EQ(FString::FromInt(-5), FString(TEXT("-5")));
+    // Written digit by digit: the ends of the range and zero read as printf writes them.
+    for (const int32 Value : {0, 7, -5, 9999990, 2147483647, -2147483647 - 1})
+    {
+        EXPECT_EQ(FString::FromInt(Value), FString::Printf(TEXT("%d"), Value)) << Value;
+    }
+    FString Readout(TEXT("x"));
+    EXPECT_EQ(Readout.AppendInt(-120).AppendInt(0), FString(TEXT("x-1200")));
 }
 
 TEST(FStringTest, TrimCaseAndPieces)
@@ -149,4 +156,42 @@ TEST(FNameTest, InternsIgnoringCase)
     EXPECT_EQ(FName(TEXT("None")), NAME_None);
     EXPECT_EQ(FText::FromString(TEXT("x")).ToString(), FString(TEXT("x")));
     EXPECT_EQ(FText::AsNumber(1234).ToString(), FString(TEXT("1234")));
+}
+
+// A trailing number is kept beside the interned base; the spelling, equality and order stay those of the
+// whole text.
+TEST(FNameTest, NumberedNamesSpellCompareAndOrderAsTheirText)
+{
+    const FName Numbered(FName(TEXT("TextBlock")), 41);
+    EXPECT_EQ(Numbered.ToString(), FString(TEXT("TextBlock_41")));
+    // The numbered forms share the first spelling of their base.
+    EXPECT_EQ(Numbered, FName(TEXT("textblock_41")));
+    EXPECT_EQ(FName(TEXT("textblock_41")).ToString(), FString(TEXT("TextBlock_41")));
+    EXPECT_EQ(FName(FName(TEXT("TextBlock")), 41).GetComparisonIndex(),
+              FName(TEXT("TextBlock")).GetComparisonIndex());
+    EXPECT_NE(FName(TEXT("TextBlock_41")), FName(TEXT("TextBlock")));
+    EXPECT_NE(FName(TEXT("TextBlock_41")), FName(TEXT("TextBlock_4")));
+    EXPECT_FALSE(FName(TEXT("None_0")).IsNone());
+    // Spelled out whole: leading zeros, no base, a number past uint32, a base that has a number already.
+    for (const TCHAR* const Text :
+         {TEXT("Row_007"), TEXT("_5"), TEXT("Row_4294967295"), TEXT("Row_99999999999")})
+    {
+        EXPECT_EQ(FName(Text).ToString(), FString(Text)) << TCHAR_TO_UTF8(Text);
+        EXPECT_EQ(FName(Text).GetNumber(), 0u) << TCHAR_TO_UTF8(Text);
+    }
+    EXPECT_EQ(FName(FName(TEXT("Row_1")), 2).ToString(), FString(TEXT("Row_1_2")));
+    EXPECT_EQ(FName(FName(TEXT("Row_1")), 2), FName(TEXT("Row_1_2")));
+
+    const FString Ordered[] = {TEXT("Row"),   TEXT("Row_1"),  TEXT("Row_10"),
+                               TEXT("Row_2"), TEXT("ROW_2a"), TEXT("Rowan")};
+    for (int32 I = 0; I < 6; ++I)
+    {
+        for (int32 J = 0; J < 6; ++J)
+        {
+            const int32 Expected = FCString::Stricmp(*Ordered[I], *Ordered[J]);
+            const int32 Got = FName(Ordered[I]).Compare(FName(Ordered[J]));
+            EXPECT_EQ((Got > 0) - (Got < 0), (Expected > 0) - (Expected < 0))
+                << TCHAR_TO_UTF8(*Ordered[I]) << " vs " << TCHAR_TO_UTF8(*Ordered[J]);
+        }
+    }
 }

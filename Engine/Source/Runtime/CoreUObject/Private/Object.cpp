@@ -2,6 +2,7 @@
 
 #include "Class.h"
 #include "Map.h"
+#include "ObjectTable.h"
 #include "Package.h"
 #include "ReflectionRegistry.h"
 #include "UObjectRegistry.h"
@@ -9,43 +10,16 @@
 
 namespace
 {
-struct FObjectItem
-{
-    UObject* Object = nullptr;
-    int32 SerialNumber = 0;
-};
-
-struct FPendingConstruction
-{
-    bool bPending = false;
-    UObject* Outer = nullptr;
-    FName Name;
-    const UClass* Class = nullptr;
-};
-
-struct FObjectTable
-{
-    TArray<FObjectItem> Items;
-    TArray<int32> FreeIndices;
-    int32 NextSerialNumber = 1;
-    int32 NumLive = 0;
-    FPendingConstruction Pending;
-    TMap<FName, int32> NameCounters;
-    UPackage* TransientPackage = nullptr;
-
-    // Never destroyed: objects that outlive main (statics, leaked owners) still unregister safely.
-    static FObjectTable& Get()
-    {
-        static FObjectTable* const Table = new FObjectTable();
-        return *Table;
-    }
-};
+using UE::CoreUObject::Private::FObjectItem;
+using UE::CoreUObject::Private::FObjectTable;
+using UE::CoreUObject::Private::FPendingConstruction;
 
 FName MakeUniqueName(const UClass* Class)
 {
     const FName Base = Class ? Class->GetFName() : FName(TEXT("Object"));
     int32& Counter = FObjectTable::Get().NameCounters.FindOrAdd(Base);
-    return FName(FString::Printf(TEXT("%s_%d"), *Base.ToString(), Counter++));
+    // The number is kept beside the class name, so that made-up names do not grow the name table.
+    return FName(Base, static_cast<uint32>(Counter++));
 }
 } // namespace
 
@@ -59,6 +33,7 @@ UObject::UObject()
         Table.Pending = FPendingConstruction();
         Outer = Pending.Outer ? Pending.Outer : GetTransientPackage();
         Name = Pending.Name.IsNone() ? MakeUniqueName(Pending.Class) : Pending.Name;
+        InstanceSize = Pending.InstanceSize;
         bOwnedByOuter = true;
         Outer->OwnedObjects.Add(this);
     }
@@ -69,6 +44,10 @@ UObject::~UObject()
 {
     SetFlags(RF_BeginDestroyed);
     FUObjectRegistry::UnregisterObject(this);
+    if (bReclaimCandidate)
+    {
+        FUObjectRegistry::RemoveReclaimCandidate(this);
+    }
     while (!OwnedObjects.IsEmpty())
     {
         UObject* Child = OwnedObjects.Pop(false);
@@ -106,13 +85,15 @@ UWorld* UObject::GetWorld() const
     return Outer ? Outer->GetWorld() : nullptr;
 }
 
-void FUObjectRegistry::SetPendingConstruction(UObject* Outer, const FName& Name, const UClass* Class)
+void FUObjectRegistry::SetPendingConstruction(UObject* Outer, const FName& Name, const UClass* Class,
+                                              const int32 InstanceSize)
 {
     FPendingConstruction& Pending = FObjectTable::Get().Pending;
     Pending.bPending = true;
     Pending.Outer = Outer;
     Pending.Name = Name;
     Pending.Class = Class;
+    Pending.InstanceSize = InstanceSize;
 }
 
 void FUObjectRegistry::RegisterObject(UObject* Object)

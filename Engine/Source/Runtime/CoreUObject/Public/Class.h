@@ -34,6 +34,8 @@ public:
     TArray<TUniquePtr<UFunction>> Functions;
     // new T(), for classes that can be instantiated.
     TFunction<UObject*()> Factory;
+    // sizeof the class's C++ type; 0 for made-up classes.
+    int32 InstanceSize = 0;
     // The object as a pointer to the class's C++ type (as void*), or null when it is not one.
     TFunction<void*(UObject*)> CastObject;
     TFunction<bool(const UObject*)> InstanceTest;

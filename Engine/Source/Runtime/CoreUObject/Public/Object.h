@@ -6,13 +6,16 @@
 #include "ObjectMacros.h"
 #include "UnrealString.h"
 
+class FReferenceCollector;
 class UClass;
 class UWorld;
 
 // The base of every engine object. Objects made with NewObject are owned by their outer and destroyed with it
 // (after the outer's own destructor has run, newest first); objects without an outer belong to the transient
-// package, which FUObjectRegistry::ShutdownAll empties. Nothing is garbage-collected: MarkAsGarbage only
-// makes IsValid false and stops weak pointers from resolving. Destructors must not touch their outer.
+// package, which FUObjectRegistry::ShutdownAll empties. Before that, an object its owner gave up on (see
+// FUObjectRegistry::AddReclaimCandidate) is destroyed by CollectGarbage once nothing refers to it any more.
+// MarkAsGarbage only makes IsValid false and stops weak pointers from resolving. Destructors must not touch
+// their outer.
 class UObject
 {
 public:
@@ -53,9 +56,19 @@ public:
     // Index and serial number in the object table (what weak pointers hold).
     int32 GetUniqueID() const { return ObjectIndex; }
     int32 GetSerialNumber() const { return SerialNumber; }
+    // The objects this one owns, oldest first.
+    const TArray<UObject*>& GetOwnedObjects() const { return OwnedObjects; }
+
+    // Reports the objects this one refers to through members that reflection does not show; the collector
+    // reads the reflected object properties and the object's own memory besides.
+    virtual void AddReferencedObjects(FReferenceCollector& Collector) const { (void)Collector; }
+    // Runs when the collector has decided to destroy the object, before any object of that collection is
+    // destroyed: the object may still reach everything it refers to.
+    virtual void BeginDestroy() {}
 
 private:
     friend class FUObjectRegistry;
+    friend class FGarbageCollector;
 
     UObject* Outer = nullptr;
     FName Name;
@@ -64,6 +77,11 @@ private:
     int32 SerialNumber = 0;
     // Made by NewObject and owned by Outer (which deletes it).
     bool bOwnedByOuter = false;
+    // Left to the collector by its owner, and found referenced by the collection that is marking.
+    bool bReclaimCandidate = false;
+    bool bReclaimMarked = false;
+    // The size of the object's dynamic type when NewObject made it, else 0.
+    int32 InstanceSize = 0;
     TArray<UObject*> OwnedObjects;
 };
 

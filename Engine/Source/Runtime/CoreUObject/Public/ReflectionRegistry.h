@@ -231,6 +231,7 @@ public:
         Class->Name = FName(ReflectedName);
         Class->CPPName = CPPName ? FString(CPPName) : UE::Reflection::DemangledName(typeid(ClassType));
         Class->CPPType = &typeid(ClassType);
+        Class->InstanceSize = static_cast<int32>(sizeof(ClassType));
         Class->SuperType = std::is_void_v<SuperType> ? nullptr : &typeid(SuperType);
         Class->ClassFlags = static_cast<EClassFlags>(Flags | CLASS_Native);
         if constexpr (!std::is_abstract_v<ClassType> && std::is_default_constructible_v<ClassType>)

@@ -18,7 +18,7 @@ template <typename T>
 T* NewObject(UObject* Outer = nullptr, const FName Name = NAME_None, EObjectFlags Flags = RF_NoFlags)
 {
     static_assert(std::is_base_of_v<UObject, T>, "NewObject makes UObjects");
-    FUObjectRegistry::SetPendingConstruction(Outer, Name, StaticClass<T>());
+    FUObjectRegistry::SetPendingConstruction(Outer, Name, StaticClass<T>(), static_cast<int32>(sizeof(T)));
     T* Object = new T();
     Object->SetFlags(Flags);
     return Object;
@@ -38,7 +38,7 @@ T* NewObject(UObject* Outer, const UClass* Class, const FName Name = NAME_None,
     {
         return nullptr;
     }
-    FUObjectRegistry::SetPendingConstruction(Outer, Name, Class);
+    FUObjectRegistry::SetPendingConstruction(Outer, Name, Class, Class->InstanceSize);
     UObject* Object = Class->Factory();
     T* Typed = dynamic_cast<T*>(Object);
     if (!Typed)
@@ -48,4 +48,11 @@ T* NewObject(UObject* Outer, const UClass* Class, const FName Name = NAME_None,
     }
     Typed->SetFlags(Flags);
     return Typed;
+}
+
+// Destroys the objects given up on that nothing refers to any more. Call it where no object of the frame is
+// in use: the frame loop does, after painting; a test that ticks widgets itself may too.
+inline int32 CollectGarbage()
+{
+    return FUObjectRegistry::CollectGarbage();
 }

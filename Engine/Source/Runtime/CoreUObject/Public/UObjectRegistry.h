@@ -20,8 +20,19 @@ public:
     // The object at a table index if its serial number still matches.
     static UObject* ResolveIndex(int32 Index, int32 SerialNumber);
 
-    // Used by NewObject: the outer and name the next UObject constructor takes.
-    static void SetPendingConstruction(UObject* Outer, const FName& Name, const UClass* Class);
+    // Used by NewObject: the outer, name and size the next UObject constructor takes.
+    static void SetPendingConstruction(UObject* Outer, const FName& Name, const UClass* Class,
+                                       int32 InstanceSize);
+
+    // Hands an object made by NewObject to the collector: the next CollectGarbage destroys it (with what
+    // it owns) unless something still refers to it. Other objects are ignored.
+    static void AddReclaimCandidate(UObject* Object);
+    // Its owner uses it again.
+    static void RemoveReclaimCandidate(UObject* Object);
+    static bool IsReclaimCandidate(const UObject* Object);
+    // Destroys the candidates nothing refers to; returns how many objects it destroyed (their owned objects
+    // not counted). Does nothing unless a candidate was added since the last collection.
+    static int32 CollectGarbage();
 
 private:
     friend class UObject;

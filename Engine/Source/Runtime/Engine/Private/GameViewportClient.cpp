@@ -1,5 +1,9 @@
 #include "GameViewportClient.h"
 
+#include "ReferenceCollector.h"
+#include "SlateDrawer.h"
+#include "SlateWindowElementList.h"
+
 void UGameViewportClient::AddViewportWidgetContent(const TSharedRef<SWidget>& Widget, const int32 ZOrder)
 {
     RemoveViewportWidgetContent(Widget);
@@ -85,5 +89,25 @@ void UGameViewportClient::TickViewportWidgets(const FGeometry& ViewportGeometry,
     if (TickDepth == 0)
     {
         Tickables.RemoveAll([](const FTickable& Entry) { return Entry.bRemoved || Entry.Owner.IsStale(); });
+    }
+}
+
+void UGameViewportClient::AddReferencedObjects(FReferenceCollector& Collector) const
+{
+    UObject::AddReferencedObjects(Collector);
+    for (const FTickable& Tickable : Tickables)
+    {
+        Collector.AddReferencedObject(Tickable.Owner.Get(true));
+    }
+}
+
+void UGameViewportClient::PaintViewportWidgets(FSlateWindowElementList& OutElements) const
+{
+    OutElements.Reset();
+    int32 Layer = 0;
+    for (const FViewportWidget& Entry : Widgets)
+    {
+        FSlateDrawer::Prepass(Entry.Widget);
+        Layer = FSlateDrawer::Paint(Entry.Widget, GetViewportSize(), OutElements, Layer) + 1;
     }
 }

@@ -1,6 +1,6 @@
 #include "SoundWave.h"
 
-#include "FileHelper.h"
+#include "AssetFileBytes.h"
 #include "UObjectGlobals.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogSound, Log, All);
@@ -55,8 +55,8 @@ bool ParseWav(const TArray<uint8>& Bytes, FWavContents& Out, FString& OutReason)
     const uint32 RiffSize = ReadLittleEndian(Bytes, 4, 4);
     if (static_cast<uint64>(RiffSize) + 8 != static_cast<uint64>(FileSize))
     {
-        OutReason = FString::Printf(TEXT("its header claims %u bytes but the file holds %d"), RiffSize + 8u,
-                                    FileSize);
+        OutReason = FString::Printf(TEXT("its header claims %llu bytes but the file holds %d"),
+                                    static_cast<unsigned long long>(RiffSize) + 8u, FileSize);
         return false;
     }
     bool bHaveFormat = false;
@@ -144,25 +144,21 @@ bool ParseWav(const TArray<uint8>& Bytes, FWavContents& Out, FString& OutReason)
 
 USoundWave* USoundWave::LoadFromFile(const FString& Path, UObject* Outer)
 {
-    if (!FPaths::FileExists(Path))
+    FAssetFileBytes File;
+    FString FileError;
+    if (!File.Load(Path, FileError))
     {
-        UE_LOG(LogSound, Error, TEXT("Sound file '%s' is missing"), *Path);
-        return nullptr;
-    }
-    TArray<uint8> FileBytes;
-    if (!FFileHelper::LoadFileToArray(FileBytes, *Path))
-    {
-        UE_LOG(LogSound, Error, TEXT("Sound file '%s' cannot be read"), *Path);
+        UE_LOG(LogSound, Error, TEXT("Sound file '%s' %s"), *Path, *FileError);
         return nullptr;
     }
     FWavContents Contents;
     FString Reason;
-    if (!ParseWav(FileBytes, Contents, Reason))
+    if (!ParseWav(File.Bytes, Contents, Reason))
     {
         UE_LOG(LogSound, Error, TEXT("Sound file '%s' cannot be played: %s"), *Path, *Reason);
         return nullptr;
     }
-    TArray<uint8> Samples(FileBytes.GetData() + Contents.DataOffset, Contents.DataSize);
+    TArray<uint8> Samples(File.Bytes.GetData() + Contents.DataOffset, Contents.DataSize);
     USoundWave* Sound = NewObject<USoundWave>(Outer, FName(FPaths::GetBaseFilename(Path)));
     Sound->SetPCMData(Contents.NumChannels, Contents.SampleRate, Contents.BitsPerSample, std::move(Samples));
     Sound->SourcePath = Path;

@@ -6,8 +6,10 @@
 #include "SWidget.h"
 #include "WeakObjectPtr.h"
 
+class FSlateWindowElementList;
+
 // The game's view: the Slate widgets shown over the field, in z-order, and the per-frame ticks of the user
-// widgets among them. The program paints GetViewportWidgets() in order and calls TickViewportWidgets.
+// widgets among them. The program calls TickViewportWidgets, then PaintViewportWidgets, once a frame.
 UCLASS()
 class UGameViewportClient : public UObject
 {
@@ -37,6 +39,13 @@ public:
     // Calls each tick whose owner is still valid, in the order they were added. Ticks may add or remove
     // tickables: removed ones are skipped, added ones run from the next frame.
     void TickViewportWidgets(const FGeometry& ViewportGeometry, float DeltaTime);
+
+    // What the viewport ticks stays alive.
+    void AddReferencedObjects(FReferenceCollector& Collector) const override;
+
+    // Resets the list, then prepasses and paints every viewport widget in order, each over the layers of the
+    // one before.
+    void PaintViewportWidgets(FSlateWindowElementList& OutElements) const;
 
     // The field every viewport widget is laid out in.
     static FVector2D GetViewportSize() { return FVector2D(1920.0, 1080.0); }

@@ -15,9 +15,9 @@
 #include "SDLTextCache.h"
 #include "Screenshot.h"
 #include "SlateApplication.h"
-#include "SlateDrawer.h"
 #include "SlateFontMeasure.h"
 #include "SlateSDLRenderer.h"
+#include "UObjectGlobals.h"
 #include "UObjectRegistry.h"
 #include "World.h"
 
@@ -151,14 +151,7 @@ bool FEngineLoop::Start(std::string& OutError)
 
 void FEngineLoop::PaintViewport()
 {
-    Elements.Reset();
-    int32 Layer = 0;
-    for (const UGameViewportClient::FViewportWidget& Entry : World->GetGameViewport()->GetViewportWidgets())
-    {
-        FSlateDrawer::Prepass(Entry.Widget);
-        Layer =
-            FSlateDrawer::Paint(Entry.Widget, UGameViewportClient::GetViewportSize(), Elements, Layer) + 1;
-    }
+    World->GetGameViewport()->PaintViewportWidgets(Elements);
 }
 
 bool FEngineLoop::DrawFrame(const int64 Frame, std::string& OutError)
@@ -234,6 +227,8 @@ bool FEngineLoop::RunFrame(const int64 Frame, const float DeltaTime, bool& bOutW
         return false;
     }
     TextCache->EndFrame();
+    // The frame is over: nothing holds a widget it took off a panel in this frame any more.
+    CollectGarbage();
     return true;
 }
 
@@ -274,6 +269,12 @@ int32 FEngineLoop::Run()
             return 1;
         }
         bRunning = bWindowOpen && !FApp::IsQuitRequested() && !(Options.Frames && Frame >= *Options.Frames);
+    }
+    // The last lines are still buffered: a write error may only show when they go out.
+    if (Trace != nullptr && std::fflush(Trace) != 0)
+    {
+        std::fprintf(stderr, "Voidmere: cannot write the trace file %s\n", Options.TracePath.c_str());
+        return 1;
     }
 
     if (NextScreenshot < Screenshots.size())

@@ -1,9 +1,11 @@
 #include "InputScript.h"
 
+#include "FileHelper.h"
+#include "UnrealString.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string_view>
 
@@ -77,16 +79,30 @@ bool ParseFrame(const std::string& Word, int64& OutFrame)
 
 std::string QuoteScriptText(const std::string& Text)
 {
-    if (Text.size() <= MaxQuotedBytes)
+    size_t Cut = Text.size();
+    if (Text.size() > MaxQuotedBytes)
     {
-        return "'" + Text + "'";
+        Cut = MaxQuotedBytes;
+        while (Cut > 0 && (static_cast<unsigned char>(Text[Cut]) & 0xC0) == 0x80)
+        {
+            --Cut;
+        }
     }
-    size_t Cut = MaxQuotedBytes;
-    while (Cut > 0 && (static_cast<unsigned char>(Text[Cut]) & 0xC0) == 0x80)
+    std::string Quoted = "'";
+    for (size_t Index = 0; Index < Cut; ++Index)
     {
-        --Cut;
+        const unsigned char Byte = static_cast<unsigned char>(Text[Index]);
+        if (Byte < 0x20 || Byte == 0x7F)
+        {
+            static constexpr char Digits[] = "0123456789abcdef";
+            Quoted += {'\\', 'x', Digits[Byte >> 4], Digits[Byte & 0xF]};
+        }
+        else
+        {
+            Quoted += static_cast<char>(Byte);
+        }
     }
-    return "'" + Text.substr(0, Cut) + "...'";
+    return Quoted + (Cut < Text.size() ? "...'" : "'");
 }
 
 bool FInputScript::Parse(const std::string& InText, const std::string& InSourceName, std::string& OutError)
@@ -116,6 +132,12 @@ bool FInputScript::Parse(const std::string& InText, const std::string& InSourceN
             OutError = SourceName + ":" + std::to_string(LineNumber) + ": " + Reason;
             return false;
         };
+
+        // Numbers are read up to a NUL, so "1<NUL>junk" would pass for frame 1.
+        if (Line.find('\0') != std::string::npos)
+        {
+            return Fail("the line holds a NUL byte");
+        }
 
         FInputScriptCommand Command;
         Command.Line = LineNumber;
@@ -186,18 +208,14 @@ bool FInputScript::Parse(const std::string& InText, const std::string& InSourceN
 
 bool FInputScript::LoadFile(const std::string& Path, std::string& OutError)
 {
-    std::ifstream File(Path, std::ios::binary);
-    if (!File)
+    // The file layer refuses a folder, a pipe or a device at once rather than reading nothing or waiting.
+    TArray<uint8> Bytes;
+    if (!FFileHelper::LoadFileToArray(Bytes, *FString(Path)))
     {
-        OutError = "cannot read the input script " + Path;
+        OutError = "cannot read the input script " + Path + " (" + FFileHelper::GetLastError().ToUTF8() + ")";
         return false;
     }
-    std::ostringstream Contents;
-    Contents << File.rdbuf();
-    if (File.bad())
-    {
-        OutError = "cannot read the input script " + Path;
-        return false;
-    }
-    return Parse(Contents.str(), Path, OutError);
+    return Parse(
+        std::string(reinterpret_cast<const char*>(Bytes.GetData()), static_cast<size_t>(Bytes.Num())), Path,
+        OutError);
 }

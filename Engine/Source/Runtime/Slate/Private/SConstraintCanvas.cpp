@@ -1,6 +1,7 @@
 #include "SConstraintCanvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 SConstraintCanvas::FSlot::FSlotArguments&
 SConstraintCanvas::FSlot::FSlotArguments::Offset(const FMargin& InOffset)
@@ -37,6 +38,36 @@ SConstraintCanvas::FSlot::FSlotArguments::ZOrder(const float InZOrder)
     return *this;
 }
 
+void SConstraintCanvas::FSlot::SetZOrder(const float InZOrder)
+{
+    if (InZOrder == ZOrderAttr)
+    {
+        return;
+    }
+    ZOrderAttr = InZOrder;
+    // A canvas's slots belong to no other kind of panel.
+    if (const SWidget* const Canvas = GetOwnerWidget())
+    {
+        static_cast<const SConstraintCanvas*>(Canvas)->InvalidatePaintOrder();
+    }
+}
+
+namespace
+{
+// The paint order: ascending Z order, ties broken by index, which makes the order total.
+struct FPaintsBefore
+{
+    const TPanelChildren<SConstraintCanvas::FSlot>& Children;
+
+    bool operator()(const int32 A, const int32 B) const
+    {
+        const float ZA = Children[A].GetZOrder();
+        const float ZB = Children[B].GetZOrder();
+        return ZA != ZB ? ZA < ZB : A < B;
+    }
+};
+} // namespace
+
 SConstraintCanvas::SConstraintCanvas() : Children(this) {}
 
 void SConstraintCanvas::Construct(const FArguments& InArgs)
@@ -48,6 +79,7 @@ void SConstraintCanvas::Construct(const FArguments& InArgs)
             Children.Add(NewSlot.ToSharedRef());
         }
     }
+    InvalidatePaintOrder();
 }
 
 SConstraintCanvas::FSlot::FSlotArguments SConstraintCanvas::Slot()
@@ -60,12 +92,27 @@ SConstraintCanvas::FScopedWidgetSlotArguments SConstraintCanvas::AddSlot()
     return FScopedWidgetSlotArguments(*this);
 }
 
+void SConstraintCanvas::ReserveSlots(const int32 Count)
+{
+    Children.Reserve(Count);
+}
+
 int32 SConstraintCanvas::RemoveSlot(const TSharedRef<SWidget>& Widget)
 {
     const int32 Index = Children.Find(Widget.Get());
-    if (Index != INDEX_NONE)
+    if (Index == INDEX_NONE)
     {
-        Children.RemoveAt(Index);
+        return Index;
+    }
+    Children.RemoveAt(Index);
+    if (bPaintOrderValid)
+    {
+        // The others keep their order; those after the removed slot move down one index.
+        PaintOrder.RemoveAt(PaintOrder.Find(Index), 1, false);
+        for (int32& Later : PaintOrder)
+        {
+            Later -= Later > Index ? 1 : 0;
+        }
     }
     return Index;
 }
@@ -73,6 +120,47 @@ int32 SConstraintCanvas::RemoveSlot(const TSharedRef<SWidget>& Widget)
 void SConstraintCanvas::ClearChildren()
 {
     Children.Empty();
+    PaintOrder.Reset();
+    bPaintOrderValid = true;
+}
+
+void SConstraintCanvas::CommitSlot(const TSharedRef<FSlot>& InSlot)
+{
+    const int32 Index = Children.Add(InSlot);
+    if (!bPaintOrderValid)
+    {
+        return;
+    }
+    const float ZOrder = InSlot->GetZOrder();
+    if (std::isnan(ZOrder))
+    {
+        // NaN orders nothing: leave it to the full sort, as before any cache.
+        InvalidatePaintOrder();
+        return;
+    }
+    // The newest slot paints after every other of its Z order.
+    int32* const Begin = PaintOrder.GetData();
+    int32* const End = Begin + PaintOrder.Num();
+    const int32 Position = int32(std::upper_bound(Begin, End, Index, FPaintsBefore{Children}) - Begin);
+    PaintOrder.Insert(Index, Position);
+}
+
+void SConstraintCanvas::RebuildPaintOrder() const
+{
+    const int32 NumChildren = Children.Num();
+    PaintOrder.Reset(NumChildren);
+    bool bSorted = true;
+    for (int32 Index = 0; Index < NumChildren; ++Index)
+    {
+        PaintOrder.Add(Index);
+        bSorted = bSorted && (Index == 0 || Children[Index - 1].GetZOrder() <= Children[Index].GetZOrder());
+    }
+    if (!bSorted)
+    {
+        // The order is total, so the unstable (and allocation-free) sort is stable.
+        std::sort(PaintOrder.GetData(), PaintOrder.GetData() + NumChildren, FPaintsBefore{Children});
+    }
+    bPaintOrderValid = true;
 }
 
 void SConstraintCanvas::ArrangeSlot(const FSlot& InSlot, const FVector2D& CanvasSize, FVector2D& OutOffset,
@@ -136,24 +224,9 @@ FVector2D SConstraintCanvas::ComputeDesiredSize(float) const
 void SConstraintCanvas::OnArrangeChildren(const FGeometry& AllottedGeometry,
                                           FArrangedChildren& ArrangedChildren) const
 {
-    const int32 NumChildren = Children.Num();
-    PaintOrder.Reset(NumChildren);
-    bool bSorted = true;
-    for (int32 Index = 0; Index < NumChildren; ++Index)
+    if (!bPaintOrderValid)
     {
-        PaintOrder.Add(Index);
-        bSorted = bSorted && (Index == 0 || Children[Index - 1].GetZOrder() <= Children[Index].GetZOrder());
-    }
-    if (!bSorted)
-    {
-        // Ties broken by index make the order total, so the unstable (and allocation-free) sort is stable.
-        std::sort(PaintOrder.GetData(), PaintOrder.GetData() + NumChildren,
-                  [this](const int32 A, const int32 B)
-                  {
-                      const float ZA = Children[A].GetZOrder();
-                      const float ZB = Children[B].GetZOrder();
-                      return ZA != ZB ? ZA < ZB : A < B;
-                  });
+        RebuildPaintOrder();
     }
 
     const FVector2D CanvasSize = AllottedGeometry.GetLocalSize();

@@ -35,7 +35,8 @@ public:
         const FVector2D& GetAlignment() const { return AlignmentAttr; }
         void SetAutoSize(const bool bInAutoSize) { bAutoSize = bInAutoSize; }
         bool GetAutoSize() const { return bAutoSize; }
-        void SetZOrder(const float InZOrder) { ZOrderAttr = InZOrder; }
+        // The canvas keeps its paint order until a slot joins or leaves or a Z order changes.
+        void SetZOrder(float InZOrder);
         float GetZOrder() const { return ZOrderAttr; }
 
     private:
@@ -60,6 +61,8 @@ public:
     FScopedWidgetSlotArguments AddSlot();
     // Removes (and destroys) the slot holding Widget; its index, or INDEX_NONE when no slot holds it.
     int32 RemoveSlot(const TSharedRef<SWidget>& Widget);
+    // Room for Count children, for a canvas whose children come and go.
+    void ReserveSlots(int32 Count);
     void ClearChildren();
     int32 NumSlots() const { return Children.Num(); }
     FSlot& GetSlot(const int32 Index) { return Children[Index]; }
@@ -72,13 +75,18 @@ public:
 
 private:
     template <typename, typename> friend class TScopedSlotArguments;
-    void CommitSlot(const TSharedRef<FSlot>& InSlot) { Children.Add(InSlot); }
+    void CommitSlot(const TSharedRef<FSlot>& InSlot);
+    void InvalidatePaintOrder() const { bPaintOrderValid = false; }
+    // Sorts every slot index into PaintOrder afresh.
+    void RebuildPaintOrder() const;
 
     // The child's offset and size in a canvas of CanvasSize.
     static void ArrangeSlot(const FSlot& InSlot, const FVector2D& CanvasSize, FVector2D& OutOffset,
                             FVector2D& OutSize);
 
     TPanelChildren<FSlot> Children;
-    // Slot indexes in painting order, reused between frames.
+    // Slot indexes in painting order: ascending Z order, ties in child order. Rebuilt by the first arrange
+    // after a Z order changes; a slot that joins or leaves is placed or taken out without a sort.
     mutable TArray<int32> PaintOrder;
+    mutable bool bPaintOrderValid = false;
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 namespace
 {
 class FCanvasTest : public ::testing::Test
@@ -83,6 +86,44 @@ TEST_F(FCanvasTest, LaterChildrenAndHigherZOrdersDrawOnTop)
     First->SetZOrder(1.f);
     Draw(Canvas, List);
     EXPECT_EQ(DrawOrder(List), (TArray<int32>{2, 3, 1}));
+}
+
+// The paint order is kept between frames: every change between two draws must show in the next one.
+TEST_F(FCanvasTest, PaintOrderFollowsSlotsJoiningLeavingAndChangingZOrder)
+{
+    std::map<int32, TSharedRef<SImage>> Widgets;
+    std::map<int32, SConstraintCanvas::FSlot*> Slots;
+    const auto Add = [&](const int32 Id, const float ZOrder)
+    {
+        const TSharedRef<SImage> Image = Images.Make(Id);
+        Widgets.insert_or_assign(Id, Image);
+        Canvas->AddSlot().ZOrder(ZOrder).Expose(Slots[Id])[Image];
+    };
+    const auto Remove = [&](const int32 Id) { Canvas->RemoveSlot(Widgets.at(Id)); };
+    const auto SetZOrder = [&](const int32 Id, const float ZOrder) { Slots.at(Id)->SetZOrder(ZOrder); };
+
+    // Two screens over the play objects, added before them, as the game's root canvas holds them.
+    const struct
+    {
+        std::function<void()> Change;
+        TArray<int32> Expected;
+    } Steps[] = {
+        {[&] { Add(1, 10.f), Add(2, 10.f), Add(3, 0.f); }, {3, 1, 2}},
+        {[&] { Add(4, 0.f); }, {3, 4, 1, 2}},
+        {[&] { Add(5, 5.f); }, {3, 4, 5, 1, 2}},
+        {[&] { Remove(3); }, {4, 5, 1, 2}},
+        {[&] { Add(6, 0.f); }, {4, 6, 5, 1, 2}},
+        {[&] { SetZOrder(1, -1.f); }, {1, 4, 6, 5, 2}},
+        {[&] { SetZOrder(4, 10.f), SetZOrder(6, -0.f); }, {1, 6, 5, 2, 4}},
+        {[&] { Remove(1), Add(7, 10.f), Remove(5); }, {6, 2, 4, 7}},
+        {[&] { Canvas->ClearChildren(), Add(8, 3.f), Add(9, 1.f); }, {9, 8}},
+    };
+    for (const auto& Step : Steps)
+    {
+        Step.Change();
+        Draw(Canvas, List);
+        EXPECT_EQ(DrawOrder(List), Step.Expected);
+    }
 }
 
 TEST_F(FCanvasTest, SlotJoinsWhenItsArgumentsGoOutOfScope)

@@ -30,6 +30,7 @@
 #include "SlateRenderTransform.h"
 #include "SlateWindowElementList.h"
 #include "SlotBase.h"
+#include "SlotPointer.h"
 #include "Visibility.h"
 #include "WidgetStyle.h"
 #include "WidgetTransform.h"

@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "SNullWidget.h"
 
+class FSlotPointerBase;
 class SWidget;
 
 // A panel's place for one child. Panels own their slots through shared pointers, so a slot can be watched
@@ -19,12 +20,19 @@ public:
     // The child, or SNullWidget::NullWidget for an empty slot.
     const TSharedRef<SWidget>& GetWidget() const { return Widget; }
 
+    // The panel holding the slot; null until it joins one and after the panel removes it.
+    SWidget* GetOwnerWidget() const { return Owner; }
     // Called by the panel: the child's parent follows the slot's owner.
     void SetOwner(SWidget* InOwner);
 
 private:
+    friend class FSlotPointerBase;
+    // Clears the slot pointer that watches this slot, if any.
+    void ReleaseWatcher();
+
     TSharedRef<SWidget> Widget;
     SWidget* Owner = nullptr;
+    FSlotPointerBase* Watcher = nullptr;
 };
 
 // The arguments of a slot being made: the slot exists from the start, so Expose hands out the real slot

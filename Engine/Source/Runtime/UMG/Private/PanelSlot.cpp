@@ -1,5 +1,7 @@
 #include "PanelSlot.h"
 
+#include "PanelWidget.h"
+#include "ReferenceCollector.h"
 #include "Widget.h"
 
 void UPanelSlot::ReleaseSlateResources(const bool bReleaseChildren)
@@ -8,4 +10,11 @@ void UPanelSlot::ReleaseSlateResources(const bool bReleaseChildren)
     {
         Content->ReleaseSlateResources(true);
     }
+}
+
+void UPanelSlot::AddReferencedObjects(FReferenceCollector& Collector) const
+{
+    UObject::AddReferencedObjects(Collector);
+    Collector.AddReferencedObject(Parent);
+    Collector.AddReferencedObject(Content);
 }

@@ -1,6 +1,34 @@
 #include "PanelWidget.h"
 
 #include "PanelSlot.h"
+#include "WidgetTree.h"
+
+namespace
+{
+// Without the collector the tree would keep a widget it no longer shows until the program ends. The widgets
+// under it go with it: their slots belong to its panels.
+void SetReclaimable(UWidget* const Widget, const bool bReclaimable)
+{
+    if (!bReclaimable)
+    {
+        FUObjectRegistry::RemoveReclaimCandidate(Widget);
+    }
+    else if (Cast<UWidgetTree>(Widget->GetOuter()))
+    {
+        FUObjectRegistry::AddReclaimCandidate(Widget);
+    }
+    if (const UPanelWidget* const Panel = Cast<UPanelWidget>(Widget))
+    {
+        for (const UPanelSlot* const PanelSlot : Panel->GetSlots())
+        {
+            if (PanelSlot->Content)
+            {
+                SetReclaimable(PanelSlot->Content, bReclaimable);
+            }
+        }
+    }
+}
+} // namespace
 
 UWidget* UPanelWidget::GetChildAt(const int32 Index) const
 {
@@ -37,6 +65,8 @@ UPanelSlot* UPanelWidget::AddChild(UWidget* Content)
     Content->Slot = NewSlot;
     Slots.Add(NewSlot);
     OnSlotAdded(NewSlot);
+    // On a panel that was itself taken off, it is as unused as that panel.
+    SetReclaimable(Content, FUObjectRegistry::IsReclaimCandidate(this));
     return NewSlot;
 }
 
@@ -51,11 +81,16 @@ bool UPanelWidget::RemoveChildAt(const int32 Index)
     // Off the Slate panel first: that needs the child's Slate widget, which the release then drops.
     OnSlotRemoved(PanelSlot);
     PanelSlot->ReleaseSlateResources(true);
-    if (PanelSlot->Content)
+    UWidget* const Content = PanelSlot->Content;
+    if (Content)
     {
-        PanelSlot->Content->Slot = nullptr;
+        Content->Slot = nullptr;
     }
     FUObjectRegistry::DestroyObject(PanelSlot);
+    if (Content)
+    {
+        SetReclaimable(Content, true);
+    }
     return true;
 }
 
@@ -88,6 +123,12 @@ void UPanelWidget::ReleaseSlateResources(const bool bReleaseChildren)
     {
         PanelSlot->ReleaseSlateResources(bReleaseChildren);
     }
+}
+
+void UPanelWidget::BeginDestroy()
+{
+    UWidget::BeginDestroy();
+    ClearChildren();
 }
 
 UPanelSlot* UPanelWidget::CreateSlot()

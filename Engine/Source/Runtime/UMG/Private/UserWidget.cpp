@@ -3,6 +3,7 @@
 #include "GameViewportClient.h"
 #include "LogMacros.h"
 #include "PlayerController.h"
+#include "ReferenceCollector.h"
 #include "SUMGEmptyWidget.h"
 #include "SUserWidgetHost.h"
 #include "WidgetAnimation.h"
@@ -288,6 +289,16 @@ TSharedRef<SWidget> UUserWidget::RebuildWidget()
 void UUserWidget::SynchronizeProperties()
 {
     UWidget::SynchronizeProperties();
+}
+
+void UUserWidget::AddReferencedObjects(FReferenceCollector& Collector) const
+{
+    UWidget::AddReferencedObjects(Collector);
+    Collector.AddReferencedObject(WidgetTree);
+    for (const UWidgetAnimation* const Animation : Animations)
+    {
+        Collector.AddReferencedObject(Animation);
+    }
 }
 
 void UUserWidget::ReleaseSlateResources(const bool bReleaseChildren)

@@ -2,6 +2,7 @@
 
 #include "PanelSlot.h"
 #include "PanelWidget.h"
+#include "ReferenceCollector.h"
 #include "SUMGEmptyWidget.h"
 #include "SWidget.h"
 #include "SlateApplication.h"
@@ -143,6 +144,12 @@ APlayerController* UWidget::GetOwningPlayer() const
 UPanelWidget* UWidget::GetParent() const
 {
     return Slot ? Slot->Parent : nullptr;
+}
+
+void UWidget::AddReferencedObjects(FReferenceCollector& Collector) const
+{
+    UObject::AddReferencedObjects(Collector);
+    Collector.AddReferencedObject(Slot);
 }
 
 void UWidget::RemoveFromParent()

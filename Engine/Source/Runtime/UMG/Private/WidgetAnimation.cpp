@@ -1,5 +1,8 @@
 #include "WidgetAnimation.h"
 
+#include "ReferenceCollector.h"
+#include "Widget.h"
+
 FWidgetAnimationTrack& UWidgetAnimation::AddTrack(const FName& WidgetName,
                                                   const EWidgetAnimationProperty Property)
 {
@@ -32,4 +35,13 @@ float UWidgetAnimation::GetEndTime() const
         }
     }
     return LastKeyTime;
+}
+
+void UWidgetAnimation::AddReferencedObjects(FReferenceCollector& Collector) const
+{
+    UObject::AddReferencedObjects(Collector);
+    for (const FWidgetAnimationTrack& Track : Tracks)
+    {
+        Collector.AddReferencedObject(Track.Widget);
+    }
 }

@@ -1,6 +1,7 @@
 #include "WidgetTree.h"
 
 #include "PanelWidget.h"
+#include "ReferenceCollector.h"
 #include "UserWidget.h"
 #include "Widget.h"
 
@@ -41,6 +42,19 @@ UWidget* UWidgetTree::FindWidget(const FName& Name) const
 void UWidgetTree::ForEachWidget(const TFunction<void(UWidget*)>& Predicate) const
 {
     ForEachWidgetFrom(RootWidget, Predicate);
+}
+
+TArray<UWidget*> UWidgetTree::GetAllWidgets() const
+{
+    TArray<UWidget*> Widgets;
+    ForEachWidget([&Widgets](UWidget* Widget) { Widgets.Add(Widget); });
+    return Widgets;
+}
+
+void UWidgetTree::AddReferencedObjects(FReferenceCollector& Collector) const
+{
+    UObject::AddReferencedObjects(Collector);
+    Collector.AddReferencedObject(RootWidget);
 }
 
 void UWidgetTree::OnWidgetConstructed(UWidget* Widget) const

@@ -18,6 +18,7 @@ public:
     virtual void SynchronizeProperties() {}
     // Forgets the Slate slot; with bReleaseChildren the content drops its Slate widget too.
     virtual void ReleaseSlateResources(bool bReleaseChildren);
+    void AddReferencedObjects(FReferenceCollector& Collector) const override;
 
     UPanelWidget* Parent = nullptr;
     UWidget* Content = nullptr;

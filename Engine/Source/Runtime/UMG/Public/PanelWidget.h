@@ -18,17 +18,22 @@ public:
     // INDEX_NONE when the widget is not a child.
     int32 GetChildIndex(const UWidget* Content) const;
     bool HasAnyChildren() const { return Slots.Num() > 0; }
+    const TArray<UPanelSlot*>& GetSlots() const { return Slots; }
 
     // Appends Content in a new slot, taking it out of the panel that held it first. Null for a null widget
     // or when the panel holds one child at most and has it already.
     UPanelSlot* AddChild(UWidget* Content);
-    // Removing a child takes it off the built Slate panel, drops its Slate widget and frees its slot.
+    // Removing a child takes it off the built Slate panel, drops its Slate widget and frees its slot. A
+    // child its widget tree owns is then left to CollectGarbage, with the widgets under it, until it is
+    // added to a panel again.
     bool RemoveChildAt(int32 Index);
     bool RemoveChild(UWidget* Content);
     void ClearChildren();
 
     void SynchronizeProperties() override;
     void ReleaseSlateResources(bool bReleaseChildren) override;
+    // A panel the collector destroys first lets go of its children, which its tree may still use.
+    void BeginDestroy() override;
 
 protected:
     // A new slot of the panel's slot class, owned by the panel.

@@ -67,9 +67,11 @@ public:
 
     // The design's animation of that name, or null.
     UWidgetAnimation* FindAnimation(const FName& Name) const;
+    const TArray<UWidgetAnimation*>& GetAnimations() const { return Animations; }
 
     void SynchronizeProperties() override;
     void ReleaseSlateResources(bool bReleaseChildren) override;
+    void AddReferencedObjects(FReferenceCollector& Collector) const override;
 
     UWidgetTree* WidgetTree = nullptr;
 

@@ -60,6 +60,8 @@ public:
     // Takes the widget out of its panel.
     virtual void RemoveFromParent();
 
+    void AddReferencedObjects(FReferenceCollector& Collector) const override;
+
     static EVisibility ConvertSerializedVisibilityToRuntime(ESlateVisibility Visibility);
     static ESlateVisibility ConvertRuntimeToSerializedVisibility(EVisibility Visibility);
 

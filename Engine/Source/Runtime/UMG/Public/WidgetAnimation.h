@@ -20,6 +20,8 @@ public:
     // A new track on the widget itself.
     FWidgetAnimationTrack& AddTrack(UWidget* Widget, EWidgetAnimationProperty Property);
     const TArray<FWidgetAnimationTrack>& GetTracks() const { return Tracks; }
+    // The animated widgets: an animation keeps its widgets.
+    void AddReferencedObjects(FReferenceCollector& Collector) const override;
 
     // The length set with SetEndTime, else the time of the last key of any track.
     float GetEndTime() const;

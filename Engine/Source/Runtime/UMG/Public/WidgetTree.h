@@ -41,6 +41,9 @@ public:
     template <typename T> T* FindWidget(const FName& Name) const { return Cast<T>(FindWidget(Name)); }
     // Every widget of the hierarchy: the root first, then depth first, children in child order.
     void ForEachWidget(const TFunction<void(UWidget*)>& Predicate) const;
+    TArray<UWidget*> GetAllWidgets() const;
+
+    void AddReferencedObjects(FReferenceCollector& Collector) const override;
 
     UWidget* RootWidget = nullptr;
 

@@ -6,6 +6,7 @@
 #include "TextBlock.h"
 #include "UObjectGlobals.h"
 #include "VerticalBox.h"
+#include "WeakObjectPtrTemplates.h"
 #include "WidgetAnimation.h"
 #include "WidgetTree.h"
 #include "World.h"
@@ -122,6 +123,22 @@ TEST(UserWidget, ASlateWidgetHoldsTheRootsSlateWidget)
     EXPECT_EQ(Slate->GetChildren()->GetChildAt(0), Widget->RootCanvas->TakeWidget());
     EXPECT_FLOAT_EQ(Slate->GetRenderOpacity(), 0.5f);
     EXPECT_FLOAT_EQ(Widget->RootCanvas->TakeWidget()->GetRenderOpacity(), 1.f);
+}
+
+TEST(UserWidget, ABoundWidgetTakenOffItsPanelIsKeptByItsPropertyAndAnUnboundOneIsReclaimed)
+{
+    UBindingTestWidget* const Widget = MakeBindingWidget<UBindingTestWidget>();
+    const TWeakObjectPtr<UTextBlock> Title(Widget->Title);
+    const TWeakObjectPtr<UWidget> Unbound(Widget->WidgetTree->FindWidget(TEXT("NotBound")));
+    ASSERT_TRUE(Unbound.IsValid());
+
+    Widget->Title->RemoveFromParent();
+    Unbound->RemoveFromParent();
+    EXPECT_EQ(CollectGarbage(), 1);
+
+    EXPECT_TRUE(Title.IsValid());
+    EXPECT_FALSE(Unbound.IsValid());
+    FUObjectRegistry::DestroyObject(Widget);
 }
 
 TEST(WidgetTree, FindsWidgetsOfTheHierarchyDepthFirst)

@@ -20,7 +20,7 @@ TSharedPtr<SConstraintCanvas> GetRootSlateCanvas()
 
 namespace Private
 {
-bool AddToRootCanvas(const TSharedRef<SWidget>& Widget, TWeakPtr<SConstraintCanvas::FSlot>& OutSlot)
+bool AddToRootCanvas(const TSharedRef<SWidget>& Widget, TSlotPointer<SConstraintCanvas::FSlot>& OutSlot)
 {
     const TSharedPtr<SConstraintCanvas> Canvas = GetRootSlateCanvas();
     if (!Canvas)
@@ -30,7 +30,9 @@ bool AddToRootCanvas(const TSharedRef<SWidget>& Widget, TWeakPtr<SConstraintCanv
     Widget->SetRenderTransformPivot(FVector2D(0.5, 0.5));
     // Offset, anchors and z-order keep the canvas's defaults; the slot joins after the existing children at
     // the end of this statement, so it paints over them.
-    Canvas->AddSlot().Expose(OutSlot).AutoSize(true).Alignment(FVector2D(0.5, 0.5))[Widget];
+    SConstraintCanvas::FSlot* NewSlot = nullptr;
+    Canvas->AddSlot().Expose(NewSlot).AutoSize(true).Alignment(FVector2D(0.5, 0.5))[Widget];
+    OutSlot.Set(NewSlot);
     return true;
 }
 } // namespace Private
@@ -42,6 +44,14 @@ void Uninstall(TSharedPtr<SWidget> Widget) // NOLINT(performance-unnecessary-val
     if (Canvas && Widget)
     {
         Canvas->RemoveSlot(Widget.ToSharedRef());
+    }
+}
+
+void ReserveRootCanvasSlots(const int32 Count)
+{
+    if (const TSharedPtr<SConstraintCanvas> Canvas = GetRootSlateCanvas())
+    {
+        Canvas->ReserveSlots(Canvas->GetChildren()->Num() + Count);
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include "CoreMinimal.h"
 #include "SConstraintCanvas.h"
+#include "SlotPointer.h"
 #include "VantirCanvas.h"
 #include "WidgetTransform.h"
 
+#include <bit>
 #include <concepts>
 
 namespace Vantir
@@ -18,8 +20,9 @@ template <typename W> class PlayObject2D : public W
 public:
     using FPlayObjectWidget = W;
 
-    // Watched rather than owned: once the canvas drops the slot the object reads as not installed.
-    TWeakPtr<SConstraintCanvas::FSlot> Slot;
+    // Watched rather than owned: once the canvas drops the slot the object reads as not installed. A plain
+    // pointer that the slot clears, because positions are read and written many times a frame.
+    TSlotPointer<SConstraintCanvas::FSlot> Slot;
     // Pushed to the widget by SetAngle; only the angle ever changes.
     FWidgetTransform RenderTransform;
     // Pixels per second.
@@ -47,7 +50,7 @@ public:
         {
             return FVector2D(0.0, 0.0);
         }
-        const FMargin& Offset = Slot.Pin()->GetOffset();
+        const FMargin& Offset = Slot->GetOffset();
         return FVector2D(Offset.Left, Offset.Top);
     }
 
@@ -57,9 +60,8 @@ public:
         {
             return;
         }
-        const TSharedPtr<SConstraintCanvas::FSlot> Pinned = Slot.Pin();
-        const FMargin& Offset = Pinned->GetOffset();
-        Pinned->SetOffset(FMargin(float(Position.X), float(Position.Y), Offset.Right, Offset.Bottom));
+        const FMargin& Offset = Slot->GetOffset();
+        Slot->SetOffset(FMargin(float(Position.X), float(Position.Y), Offset.Right, Offset.Bottom));
     }
 
     // The size recorded in the slot.
@@ -69,7 +71,7 @@ public:
         {
             return FVector2D(0.0, 0.0);
         }
-        const FMargin& Offset = Slot.Pin()->GetOffset();
+        const FMargin& Offset = Slot->GetOffset();
         return FVector2D(Offset.Right, Offset.Bottom);
     }
 
@@ -79,9 +81,8 @@ public:
         {
             return;
         }
-        const TSharedPtr<SConstraintCanvas::FSlot> Pinned = Slot.Pin();
-        const FMargin& Offset = Pinned->GetOffset();
-        Pinned->SetOffset(FMargin(Offset.Left, Offset.Top, float(Size.X), float(Size.Y)));
+        const FMargin& Offset = Slot->GetOffset();
+        Slot->SetOffset(FMargin(Offset.Left, Offset.Top, float(Size.X), float(Size.Y)));
     }
 
     void UpdateWidgetSize()
@@ -98,6 +99,12 @@ public:
     void SetAngle(const float Angle)
     {
         if (!IsInstalled())
+        {
+            return;
+        }
+        // The same angle (to the bit) gives the same transform: skip its sine and cosine.
+        if (this->GetRenderTransform().IsSet() &&
+            std::bit_cast<uint32>(Angle) == std::bit_cast<uint32>(RenderTransform.Angle))
         {
             return;
         }

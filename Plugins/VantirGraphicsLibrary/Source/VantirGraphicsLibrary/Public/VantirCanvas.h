@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "SConstraintCanvas.h"
+#include "SlotPointer.h"
 
 class SWidget;
 class UCanvasPanel;
@@ -18,6 +19,8 @@ extern UCanvasPanel* RootCanvas;
 
 // Takes any widget off the root canvas; the canvas destroys the slot that held it.
 void Uninstall(TSharedPtr<SWidget> Widget);
+// Room on the root canvas for Count more play objects than it holds now.
+void ReserveRootCanvasSlots(int32 Count);
 
 // Shown widgets are drawn but never take pointer input; hidden ones are collapsed. Null is ignored.
 void Show(SWidget* Widget, bool bShow);
@@ -28,6 +31,6 @@ namespace Private
 {
 // Adds Widget to the root canvas, centred and auto-sized, turning about its centre. False, and nothing
 // changed, when the root canvas or its Slate canvas does not exist.
-bool AddToRootCanvas(const TSharedRef<SWidget>& Widget, TWeakPtr<SConstraintCanvas::FSlot>& OutSlot);
+bool AddToRootCanvas(const TSharedRef<SWidget>& Widget, TSlotPointer<SConstraintCanvas::FSlot>& OutSlot);
 } // namespace Private
 } // namespace Vantir

@@ -205,6 +205,19 @@ TEST_F(PlayObject, SetAngleTurnsClockwiseAboutTheCentre)
     EXPECT_NEAR(Turned.Y, 1.0f, 1e-7f);
 }
 
+TEST_F(PlayObject, TheFirstAngleIsAppliedEvenWhenItIsZeroAndEachChangeAfterIt)
+{
+    const TSharedPtr<FTestRock> Rock = MakeRock();
+    Vantir::Install(Rock, 0.5f);
+    Rock->SetAngle(0.0f);
+    ASSERT_TRUE(Rock->GetRenderTransform().IsSet());
+    Rock->SetAngle(90.0f);
+    Rock->SetAngle(90.0f);
+    Rock->SetAngle(0.0f);
+    const FVector2f Turned = Rock->GetRenderTransform().GetValue().TransformPoint(FVector2f(1, 0));
+    EXPECT_EQ(Turned, FVector2f(1, 0));
+}
+
 TEST_F(PlayObject, TheCanvasDrawsEachCentreAtItsSlotAndLaterInstallsOnTop)
 {
     const TSharedPtr<FTestRock> First = MakeRock(FVector2D(40, 20));
