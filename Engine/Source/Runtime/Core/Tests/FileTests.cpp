@@ -16,7 +16,7 @@ class FFileTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char Template[] = "/tmp/VoidmereCoreTest.XXXXXX";
+        char Template[] = "/tmp/CoreFileTest.XXXXXX";
         ASSERT_NE(mkdtemp(Template), nullptr);
         Dir = Template;
     }

@@ -273,7 +273,8 @@ int32 FEngineLoop::Run()
     // The last lines are still buffered: a write error may only show when they go out.
     if (Trace != nullptr && std::fflush(Trace) != 0)
     {
-        std::fprintf(stderr, "Voidmere: cannot write the trace file %s\n", Options.TracePath.c_str());
+        std::fprintf(stderr, "%s: cannot write the trace file %s\n", Options.ProgramName.c_str(),
+                     Options.TracePath.c_str());
         return 1;
     }
 

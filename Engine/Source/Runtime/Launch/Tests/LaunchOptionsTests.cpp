@@ -12,7 +12,7 @@ namespace
 {
 bool Parse(std::vector<const char*> Args, FLaunchOptions& Options, std::string& Error)
 {
-    Args.insert(Args.begin(), "Voidmere");
+    Args.insert(Args.begin(), "Rocks");
     return ParseLaunchOptions(static_cast<int>(Args.size()), Args.data(), Options, Error);
 }
 } // namespace
