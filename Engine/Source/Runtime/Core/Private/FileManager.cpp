@@ -26,12 +26,6 @@ FString ErrnoText(const TCHAR* What, const TCHAR* Path, const int Error)
 class FFileManagerGeneric final : public IFileManager
 {
 public:
-    bool FileExists(const TCHAR* Filename) override
-    {
-        struct stat Info;
-        return stat(Native(Filename).c_str(), &Info) == 0 && S_ISREG(Info.st_mode);
-    }
-
     bool PathExists(const TCHAR* Path) override
     {
         struct stat Info;
@@ -54,7 +48,7 @@ public:
         return static_cast<int64>(Info.st_size);
     }
 
-    bool Move(const TCHAR* Dest, const TCHAR* Src, const bool bReplace, bool, bool, bool) override
+    bool Move(const TCHAR* Dest, const TCHAR* Src, const bool bReplace) override
     {
         const std::string NativeSrc = Native(Src);
         const std::string NativeDest = Native(Dest);

@@ -114,13 +114,3 @@ FString FPaths::GetExtension(const FString& Path, const bool bIncludeDot)
     }
     return Clean.Mid(bIncludeDot ? Dot : Dot + 1);
 }
-
-bool FPaths::FileExists(const FString& Path)
-{
-    return IFileManager::Get().FileExists(*Path);
-}
-
-bool FPaths::DirectoryExists(const FString& Path)
-{
-    return IFileManager::Get().DirectoryExists(*Path);
-}

@@ -73,25 +73,11 @@ float FMath::RoundHalfFromZero(const float F)
     return RoundHalfAwayFromZero(F);
 }
 
-double FMath::RoundHalfFromZero(const double F)
-{
-    return RoundHalfAwayFromZero(F);
-}
-
 float FMath::Fmod(const float X, const float Y)
 {
     if (std::fabs(Y) <= UE_SMALL_NUMBER)
     {
         return 0.f;
-    }
-    return std::fmod(X, Y);
-}
-
-double FMath::Fmod(const double X, const double Y)
-{
-    if (std::fabs(Y) <= UE_DOUBLE_SMALL_NUMBER)
-    {
-        return 0.0;
     }
     return std::fmod(X, Y);
 }

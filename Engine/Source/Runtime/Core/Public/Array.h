@@ -43,8 +43,6 @@ public:
 
     T& Last(const int32 IndexFromTheEnd = 0) { return (*this)[Num() - IndexFromTheEnd - 1]; }
     const T& Last(const int32 IndexFromTheEnd = 0) const { return (*this)[Num() - IndexFromTheEnd - 1]; }
-    T& Top() { return Last(); }
-    const T& Top() const { return Last(); }
 
     T Pop(const bool bAllowShrinking = true)
     {
@@ -82,7 +80,6 @@ public:
         return First;
     }
     T& AddDefaulted_GetRef() { return Data.emplace_back(); }
-    int32 AddUninitialized(const int32 Count = 1) { return AddDefaulted(Count); }
 
     int32 Insert(const T& Item, const int32 Index)
     {

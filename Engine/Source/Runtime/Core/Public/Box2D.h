@@ -25,10 +25,6 @@ template <typename VectorType> struct TBox2
     {
         return P.X > Min.X && P.X < Max.X && P.Y > Min.Y && P.Y < Max.Y;
     }
-    bool Intersect(const TBox2& Other) const
-    {
-        return !(Min.X > Other.Max.X || Other.Min.X > Max.X || Min.Y > Other.Max.Y || Other.Min.Y > Max.Y);
-    }
     // Grows the box to take in the point; an invalid box becomes the point.
     TBox2& operator+=(const VectorType& P)
     {

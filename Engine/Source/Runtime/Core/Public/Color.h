@@ -24,9 +24,6 @@ struct FColor
     {
     }
 
-    // Each channel divided by 255, without any gamma conversion.
-    FLinearColor ReinterpretAsLinear() const;
-
     constexpr bool operator==(const FColor& C) const { return R == C.R && G == C.G && B == C.B && A == C.A; }
     constexpr bool operator!=(const FColor& C) const { return !(*this == C); }
 };

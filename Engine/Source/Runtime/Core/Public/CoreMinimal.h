@@ -12,7 +12,6 @@
 #include "FileHelper.h"
 #include "FileManager.h"
 #include "Function.h"
-#include "IntPoint.h"
 #include "LinearColor.h"
 #include "LogMacros.h"
 #include "Map.h"

@@ -13,8 +13,6 @@ using uint32 = std::uint32_t;
 using uint64 = std::uint64_t;
 
 using ANSICHAR = char;
-using UTF8CHAR = char8_t;
-using UTF16CHAR = char16_t;
 // Strings are UTF-16 code units everywhere: lengths and ordering are counted in them.
 using TCHAR = char16_t;
 

@@ -65,16 +65,12 @@ struct FLinearColor
     }
     constexpr bool operator!=(const FLinearColor& C) const { return !(*this == C); }
 
-    bool Equals(const FLinearColor& C, float Tolerance = 1.e-4f) const;
     constexpr FLinearColor CopyWithNewOpacity(const float NewOpacity) const
     {
         return FLinearColor(R, G, B, NewOpacity);
     }
-    FLinearColor GetClamped(float InMin = 0.f, float InMax = 1.f) const;
     // Each channel clamped to [0, 1] and scaled to 0-255 with rounding; no gamma.
     FColor ToFColor() const;
-    // "(R=1.000000,G=1.000000,B=1.000000,A=1.000000)"
-    FString ToString() const;
 };
 
 constexpr FLinearColor operator*(const float Scalar, const FLinearColor& C)

@@ -31,6 +31,4 @@ public:
     static FString GetBaseFilename(const FString& Path);
     // The extension without the dot (bIncludeDot adds it); empty without one.
     static FString GetExtension(const FString& Path, bool bIncludeDot = false);
-    static bool FileExists(const FString& Path);
-    static bool DirectoryExists(const FString& Path);
 };

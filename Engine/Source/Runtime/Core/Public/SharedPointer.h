@@ -60,7 +60,6 @@ public:
     std::add_lvalue_reference_t<T> operator*() const { return *Ptr; }
     void Reset() { Ptr.reset(); }
     TSharedRef<T> ToSharedRef() const;
-    int32 GetSharedReferenceCount() const { return static_cast<int32>(Ptr.use_count()); }
 
     std::shared_ptr<T>& GetStdPtr() { return Ptr; }
     const std::shared_ptr<T>& GetStdPtr() const { return Ptr; }
@@ -85,7 +84,6 @@ public:
     }
     explicit TSharedRef(std::shared_ptr<T> From) : Ptr(std::move(From)) { check(Ptr != nullptr); }
 
-    bool IsValid() const { return true; }
     T& Get() const { return *Ptr; }
     T* operator->() const { return Ptr.get(); }
     std::add_lvalue_reference_t<T> operator*() const { return *Ptr; }
@@ -120,7 +118,6 @@ public:
 
     TSharedPtr<T> Pin() const { return TSharedPtr<T>(Ptr.lock()); }
     bool IsValid() const { return !Ptr.expired(); }
-    bool IsStale() const { return Ptr.expired(); }
     void Reset() { Ptr.reset(); }
 
     const std::weak_ptr<T>& GetStdPtr() const { return Ptr; }

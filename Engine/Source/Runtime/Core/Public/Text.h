@@ -22,14 +22,10 @@ public:
         Text.Content = std::move(String);
         return Text;
     }
-    static FText FromName(const FName& Name) { return FromString(Name.ToString()); }
     // Plain decimal digits: no group separators.
     static FText AsNumber(const int32 Value) { return FromString(FString::FromInt(Value)); }
-    static FText AsNumber(int64 Value);
     static FText AsNumber(const float Value) { return FromString(FString::SanitizeFloat(Value, 0)); }
     static FText AsNumber(const double Value) { return FromString(FString::SanitizeFloat(Value, 0)); }
-    // Replaces {0}, {1}, ... like FString::Format.
-    static FText Format(const FText& Pattern, const TArray<FText>& Arguments);
 
     const FString& ToString() const { return Content; }
     bool IsEmpty() const { return Content.IsEmpty(); }
@@ -39,6 +35,3 @@ private:
     FString Content;
 };
 
-#define LOCTEXT(Key, Text) FText::FromString(FString(TEXT(Text)))
-#define NSLOCTEXT(Namespace, Key, Text) FText::FromString(FString(TEXT(Text)))
-#define INVTEXT(Text) FText::FromString(FString(TEXT(Text)))

@@ -66,7 +66,6 @@ struct FMath
     static int32 RoundToInt(const double F) { return FloorToInt(F + 0.5); }
     // Halves away from zero, decided on the exact fraction (0.49999997f stays 0).
     static float RoundHalfFromZero(float F);
-    static double RoundHalfFromZero(double F);
 
     // Comparison and clamping.
     template <typename T> static constexpr T Min(const T A, const T B) { return A < B ? A : B; }
@@ -100,5 +99,4 @@ struct FMath
     static double Sin(const double F) { return std::sin(F); }
     // The C remainder (sign of X); 0 when Y is (nearly) zero instead of NaN.
     static float Fmod(float X, float Y);
-    static double Fmod(double X, double Y);
 };

@@ -19,14 +19,6 @@ enum Type
 };
 }
 
-namespace ESearchDir
-{
-enum Type
-{
-    FromStart,
-    FromEnd,
-};
-}
 
 class FString;
 struct FStringFormatArg;
@@ -89,11 +81,6 @@ public:
     std::u16string& GetStdString() { return Data; }
 
     // Changing.
-    void Empty(const int32 Slack = 0)
-    {
-        std::u16string().swap(Data);
-        Reserve(Slack);
-    }
     void Reset(const int32 Slack = 0)
     {
         Data.clear();
@@ -156,15 +143,11 @@ public:
     void LeftChopInline(const int32 Count) { *this = LeftChop(Count); }
     void RightChopInline(const int32 Count) { *this = RightChop(Count); }
 
-    // Searching: INDEX_NONE when absent. StartPosition INDEX_NONE means the start (or the end when searching
-    // backwards).
-    int32 Find(const TCHAR* SubString, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase,
-               ESearchDir::Type SearchDir = ESearchDir::FromStart, int32 StartPosition = INDEX_NONE) const;
-    int32 Find(const FString& SubString, const ESearchCase::Type SearchCase = ESearchCase::IgnoreCase,
-               const ESearchDir::Type SearchDir = ESearchDir::FromStart,
-               const int32 StartPosition = INDEX_NONE) const
+    // Searching from the start: INDEX_NONE when absent.
+    int32 Find(const TCHAR* SubString, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
+    int32 Find(const FString& SubString, const ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const
     {
-        return Find(*SubString, SearchCase, SearchDir, StartPosition);
+        return Find(*SubString, SearchCase);
     }
     bool Contains(const TCHAR* SubString, const ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const
     {
@@ -187,9 +170,6 @@ public:
     {
         return EndsWith(*Suffix, SearchCase);
     }
-    bool Split(const FString& Separator, FString* OutLeft, FString* OutRight,
-               ESearchCase::Type SearchCase = ESearchCase::IgnoreCase,
-               ESearchDir::Type SearchDir = ESearchDir::FromStart) const;
 
     // Comparing. Equals defaults to case-sensitive code-unit comparison.
     bool Equals(const FString& Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
@@ -199,25 +179,18 @@ public:
                     ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
     int32 ReplaceInline(const TCHAR* From, const TCHAR* To,
                         ESearchCase::Type SearchCase = ESearchCase::IgnoreCase);
-    void ReplaceCharInline(TCHAR From, TCHAR To);
 
     // Case: only 'A'-'Z' / 'a'-'z' change.
-    FString ToLower() const&;
-    FString ToLower() &&;
     void ToLowerInline();
-    FString ToUpper() const&;
     FString ToUpper() &&;
     void ToUpperInline();
 
     // White space as FChar::IsWhitespace defines it.
-    FString TrimStart() const&;
     FString TrimStart() &&;
     void TrimStartInline();
-    FString TrimEnd() const&;
     FString TrimEnd() &&;
     void TrimEndInline();
     FString TrimStartAndEnd() const&;
-    FString TrimStartAndEnd() &&;
     void TrimStartAndEndInline();
 
     // Splitting. OutArray is replaced; the result is its new length.
@@ -302,7 +275,6 @@ inline bool operator!=(const TCHAR* A, const FString& B)
     return B != A;
 }
 
-uint32 GetTypeHash(const FString& String);
 
 template <> struct std::hash<FString>
 {
@@ -391,7 +363,6 @@ class FTCHARToUTF8
 public:
     explicit FTCHARToUTF8(const TCHAR* String) : Converted(FString(String).ToUTF8()) {}
     const ANSICHAR* Get() const { return Converted.c_str(); }
-    int32 Length() const { return static_cast<int32>(Converted.size()); }
 
 private:
     std::string Converted;
@@ -402,7 +373,6 @@ class FUTF8ToTCHAR
 public:
     explicit FUTF8ToTCHAR(const ANSICHAR* String) : Converted(FString::FromUTF8(String)) {}
     const TCHAR* Get() const { return *Converted; }
-    int32 Length() const { return Converted.Len(); }
 
 private:
     FString Converted;

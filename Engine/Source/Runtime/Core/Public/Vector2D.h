@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CoreTypes.h"
-#include "IntPoint.h"
 #include "UnrealMathUtility.h"
 #include "UnrealString.h"
 
@@ -19,7 +18,6 @@ struct FVector2D
     constexpr FVector2D(const double InX, const double InY) : X(InX), Y(InY) {}
     constexpr explicit FVector2D(const double F) : X(F), Y(F) {}
     FVector2D(const FVector2f& V);
-    constexpr explicit FVector2D(const FIntPoint& P) : X(P.X), Y(P.Y) {}
 
     constexpr FVector2D operator+(const FVector2D& V) const { return FVector2D(X + V.X, Y + V.Y); }
     constexpr FVector2D operator-(const FVector2D& V) const { return FVector2D(X - V.X, Y - V.Y); }
@@ -80,13 +78,8 @@ struct FVector2D
     {
         return FVector2D(FMath::Max(A.X, B.X), FMath::Max(A.Y, B.Y));
     }
-    static constexpr FVector2D Min(const FVector2D& A, const FVector2D& B)
-    {
-        return FVector2D(FMath::Min(A.X, B.X), FMath::Min(A.Y, B.Y));
-    }
 
     double Size() const { return std::sqrt(X * X + Y * Y); }
-    double Length() const { return Size(); }
     constexpr double SizeSquared() const { return X * X + Y * Y; }
     // The unit vector, or (0, 0) when the squared size is at most Tolerance.
     FVector2D GetSafeNormal(double Tolerance = UE_SMALL_NUMBER) const;

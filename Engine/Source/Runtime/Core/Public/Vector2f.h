@@ -56,19 +56,8 @@ struct FVector2f
     constexpr bool operator==(const FVector2f& V) const { return X == V.X && Y == V.Y; }
     constexpr bool operator!=(const FVector2f& V) const { return !(*this == V); }
 
-    static float Distance(const FVector2f& A, const FVector2f& B) { return (B - A).Size(); }
 
-    float Size() const { return std::sqrt(X * X + Y * Y); }
-    float Length() const { return Size(); }
-    constexpr float SizeSquared() const { return X * X + Y * Y; }
-    FVector2f GetSafeNormal(float Tolerance = UE_SMALL_NUMBER) const;
     bool Normalize(float Tolerance = UE_SMALL_NUMBER);
-    bool Equals(const FVector2f& V, const float Tolerance = UE_KINDA_SMALL_NUMBER) const
-    {
-        return FMath::Abs(X - V.X) <= Tolerance && FMath::Abs(Y - V.Y) <= Tolerance;
-    }
-    constexpr bool IsZero() const { return X == 0.f && Y == 0.f; }
-    FString ToString() const;
 };
 
 inline constexpr const FVector2f FVector2f::ZeroVector(0.f, 0.f);

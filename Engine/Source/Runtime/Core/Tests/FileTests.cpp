@@ -49,11 +49,10 @@ public:
     bool bFailMove = false;
     bool bFailFlushDirectory = false;
 
-    bool FileExists(const TCHAR* F) override { return Real().FileExists(F); }
     bool PathExists(const TCHAR* P) override { return Real().PathExists(P); }
     bool DirectoryExists(const TCHAR* P) override { return Real().DirectoryExists(P); }
     int64 FileSize(const TCHAR* F) override { return Real().FileSize(F); }
-    bool Move(const TCHAR* Dest, const TCHAR* Src, bool bReplace, bool, bool, bool) override
+    bool Move(const TCHAR* Dest, const TCHAR* Src, bool bReplace) override
     {
         LastError = TEXT("rename refused by the test");
         return !bFailMove && Real().Move(Dest, Src, bReplace);
