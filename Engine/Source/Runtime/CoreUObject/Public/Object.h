@@ -38,8 +38,6 @@ public:
     }
     FName GetFName() const { return Name; }
     FString GetName() const { return Name.ToString(); }
-    // The outer chain's names joined with '.', from the outermost object down.
-    FString GetPathName() const;
     // The registered class of the object's dynamic type, or a class the registry makes up for it.
     UClass* GetClass() const;
     bool IsA(const UClass* Class) const;

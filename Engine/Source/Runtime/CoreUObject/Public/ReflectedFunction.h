@@ -17,7 +17,6 @@ class UFunction
 public:
     using FThunk = TFunction<void(UObject*, const TArray<FReflectedValue>&)>;
 
-    FName GetFName() const { return Name; }
     FString GetName() const { return Name.ToString(); }
     bool HasAnyFunctionFlags(const uint32 Test) const { return (Flags & Test) != 0; }
 

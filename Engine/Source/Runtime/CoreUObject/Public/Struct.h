@@ -25,7 +25,6 @@ public:
     FString GetPathName() const;
     // The C++ name ("UMyWidget").
     const FString& GetCPPName() const { return CPPName; }
-    const std::type_info* GetCPPType() const { return CPPType; }
 
     // The registered super type, or null.
     UStruct* GetSuperStruct() const;
