@@ -10,8 +10,6 @@ void SWidget::SWidgetConstruct(const FSlateBaseNamedArgs& InArgs)
 {
     Visibility = InArgs._Visibility;
     Clipping = InArgs._Clipping;
-    RenderTransform = InArgs._RenderTransform;
-    RenderTransformPivot = InArgs._RenderTransformPivot;
     RenderOpacity = InArgs._RenderOpacity;
 }
 

@@ -105,14 +105,6 @@ void FSlateDrawElement::MakeText(FSlateWindowElementList& ElementList, const int
     Element.FontInfo = InFontInfo;
 }
 
-void FSlateDrawElement::MakeText(FSlateWindowElementList& ElementList, const int32 InLayer,
-                                 const FPaintGeometry& PaintGeometry, const FText& InText,
-                                 const FSlateFontInfo& InFontInfo, const ESlateDrawEffect InDrawEffects,
-                                 const FLinearColor& InTint)
-{
-    MakeText(ElementList, InLayer, PaintGeometry, InText.ToString(), InFontInfo, InDrawEffects, InTint);
-}
-
 FSlateRenderTransform FSlateDrawElement::GetUnitToWindowTransform() const
 {
     return FSlateRenderTransform(FMatrix2x2(LocalSize.X, 0.f, 0.f, LocalSize.Y)).Concatenate(LocalToWindow);

@@ -40,10 +40,6 @@ enum EInputEvent : int32
 {
     IE_Pressed = 0,
     IE_Released = 1,
-    IE_Repeat = 2,
-    IE_DoubleClick = 3,
-    IE_Axis = 4,
-    IE_MAX = 5,
 };
 
 // The keys the program knows.

@@ -21,7 +21,6 @@ struct FPaintGeometry
     }
 
     const FSlateRenderTransform& GetAccumulatedRenderTransform() const { return LocalToWindow; }
-    FVector2D GetLocalSize() const { return FVector2D(LocalSize); }
     const FVector2f& GetLocalSizef() const { return LocalSize; }
 
 private:

@@ -17,21 +17,6 @@ public:
         AttachWidget(InWidget);
         return *this;
     }
-    FCompoundSlot& HAlign(const EHorizontalAlignment InAlignment)
-    {
-        HorizontalAlignment = InAlignment;
-        return *this;
-    }
-    FCompoundSlot& VAlign(const EVerticalAlignment InAlignment)
-    {
-        VerticalAlignment = InAlignment;
-        return *this;
-    }
-    FCompoundSlot& Padding(const FMargin& InPadding)
-    {
-        SlotPadding = InPadding;
-        return *this;
-    }
 
     EHorizontalAlignment GetHorizontalAlignment() const { return HorizontalAlignment; }
     EVerticalAlignment GetVerticalAlignment() const { return VerticalAlignment; }
@@ -56,8 +41,6 @@ public:
                   FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle,
                   bool bParentEnabled) const override;
 
-    const TAttribute<FLinearColor>& GetColorAndOpacity() const { return ColorAndOpacity; }
-    void SetColorAndOpacity(const TAttribute<FLinearColor>& InColor) { ColorAndOpacity = InColor; }
 
 protected:
     SCompoundWidget();

@@ -12,22 +12,7 @@ class UObject;
 enum class ESlateDrawEffect : uint8
 {
     None = 0,
-    NoBlending = 1 << 0,
-    PreMultipliedAlpha = 1 << 1,
-    NoGamma = 1 << 2,
-    InvertAlpha = 1 << 3,
-    NoPixelSnapping = 1 << 4,
-    DisabledEffect = 1 << 5,
 };
-
-constexpr ESlateDrawEffect operator|(const ESlateDrawEffect A, const ESlateDrawEffect B)
-{
-    return static_cast<ESlateDrawEffect>(static_cast<uint8>(A) | static_cast<uint8>(B));
-}
-constexpr ESlateDrawEffect operator&(const ESlateDrawEffect A, const ESlateDrawEffect B)
-{
-    return static_cast<ESlateDrawEffect>(static_cast<uint8>(A) & static_cast<uint8>(B));
-}
 
 // One thing to draw. Every element has a layer, a transform from its local space (pixels) to the window, a
 // local size and a tint. A box fills the rectangle (0, 0)..LocalSize with its brush's image region; lines
@@ -62,11 +47,6 @@ public:
     // Nothing is added for an empty string.
     static void MakeText(FSlateWindowElementList& ElementList, int32 InLayer,
                          const FPaintGeometry& PaintGeometry, const FString& InText,
-                         const FSlateFontInfo& InFontInfo,
-                         ESlateDrawEffect InDrawEffects = ESlateDrawEffect::None,
-                         const FLinearColor& InTint = FLinearColor::White);
-    static void MakeText(FSlateWindowElementList& ElementList, int32 InLayer,
-                         const FPaintGeometry& PaintGeometry, const FText& InText,
                          const FSlateFontInfo& InFontInfo,
                          ESlateDrawEffect InDrawEffects = ESlateDrawEffect::None,
                          const FLinearColor& InTint = FLinearColor::White);

@@ -21,8 +21,6 @@ struct FSlateRect
     {
     }
 
-    bool IsValid() const { return Right >= Left && Bottom >= Top; }
-    FVector2D GetSize() const { return FVector2D(Right - Left, Bottom - Top); }
 
     bool operator==(const FSlateRect& Other) const
     {

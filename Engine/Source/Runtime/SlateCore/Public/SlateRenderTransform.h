@@ -30,7 +30,6 @@ struct FMatrix2x2
     FMatrix2x2 Concatenate(const FMatrix2x2& Then) const;
     float Determinant() const { return M[0][0] * M[1][1] - M[0][1] * M[1][0]; }
     FMatrix2x2 Inverse() const;
-    bool IsIdentity() const { return M[0][0] == 1.f && M[0][1] == 0.f && M[1][0] == 0.f && M[1][1] == 1.f; }
 
     bool operator==(const FMatrix2x2& Other) const
     {
@@ -68,7 +67,6 @@ public:
 
     const FMatrix2x2& GetMatrix() const { return Matrix; }
     const FVector2f& GetTranslation() const { return Translation; }
-    bool IsIdentity() const { return Matrix.IsIdentity() && Translation.IsZero(); }
 
     bool operator==(const FSlateRenderTransform& Other) const
     {

@@ -62,7 +62,6 @@ public:
         return Me();
     }
 
-    SlotType* GetSlot() const { return Slot.Get(); }
     // Hands the slot to its panel; the arguments are empty afterwards. Panels take slots from const argument
     // structs, hence the mutable member.
     TSharedPtr<SlotType> StealSlot() const { return std::move(Slot); }
