@@ -79,11 +79,6 @@ int32 SBoxPanel::RemoveSlot(const TSharedRef<SWidget>& Widget)
     return Index;
 }
 
-void SBoxPanel::ClearChildren()
-{
-    Children.Empty();
-}
-
 FVector2D SBoxPanel::ComputeDesiredSize(float) const
 {
     double Along = 0.0;

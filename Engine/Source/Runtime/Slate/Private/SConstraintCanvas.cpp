@@ -82,11 +82,6 @@ void SConstraintCanvas::Construct(const FArguments& InArgs)
     InvalidatePaintOrder();
 }
 
-SConstraintCanvas::FSlot::FSlotArguments SConstraintCanvas::Slot()
-{
-    return FSlot::FSlotArguments();
-}
-
 SConstraintCanvas::FScopedWidgetSlotArguments SConstraintCanvas::AddSlot()
 {
     return FScopedWidgetSlotArguments(*this);

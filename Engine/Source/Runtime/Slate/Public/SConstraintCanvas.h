@@ -56,7 +56,6 @@ public:
     SConstraintCanvas();
     void Construct(const FArguments& InArgs);
 
-    static FSlot::FSlotArguments Slot();
     // The new slot joins the canvas, after its other children, when the returned object is destroyed.
     FScopedWidgetSlotArguments AddSlot();
     // Removes (and destroys) the slot holding Widget; its index, or INDEX_NONE when no slot holds it.
