@@ -11,16 +11,9 @@ enum class EInputMode : uint8
 {
     GameAndUI,
     GameOnly,
-    UIOnly,
 };
 
 struct FInputModeGameOnly
-{
-};
-struct FInputModeUIOnly
-{
-};
-struct FInputModeGameAndUI
 {
 };
 
@@ -49,8 +42,6 @@ public:
     bool IsInputKeyDown(const FKey& Key) const { return PressedKeys.Contains(Key); }
 
     void SetInputMode(const FInputModeGameOnly&) { InputMode = EInputMode::GameOnly; }
-    void SetInputMode(const FInputModeUIOnly&) { InputMode = EInputMode::UIOnly; }
-    void SetInputMode(const FInputModeGameAndUI&) { InputMode = EInputMode::GameAndUI; }
     EInputMode GetInputMode() const { return InputMode; }
 
     bool bShowMouseCursor = true;
