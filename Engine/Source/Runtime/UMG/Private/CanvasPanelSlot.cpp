@@ -9,21 +9,11 @@ void UCanvasPanelSlot::SetPosition(const FVector2D& InPosition)
     SynchronizeProperties();
 }
 
-FVector2D UCanvasPanelSlot::GetPosition() const
-{
-    return FVector2D(LayoutData.Offsets.Left, LayoutData.Offsets.Top);
-}
-
 void UCanvasPanelSlot::SetSize(const FVector2D& InSize)
 {
     LayoutData.Offsets.Right = static_cast<float>(InSize.X);
     LayoutData.Offsets.Bottom = static_cast<float>(InSize.Y);
     SynchronizeProperties();
-}
-
-FVector2D UCanvasPanelSlot::GetSize() const
-{
-    return FVector2D(LayoutData.Offsets.Right, LayoutData.Offsets.Bottom);
 }
 
 void UCanvasPanelSlot::SetAnchors(const FAnchors& InAnchors)

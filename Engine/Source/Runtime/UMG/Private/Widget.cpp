@@ -72,12 +72,6 @@ void UWidget::SetRenderOpacity(const float InOpacity)
     }
 }
 
-void UWidget::SetRenderTransform(const FWidgetTransform& InTransform)
-{
-    RenderTransform = InTransform;
-    UpdateRenderTransform();
-}
-
 void UWidget::SetRenderTranslation(const FVector2D& Translation)
 {
     RenderTransform.Translation = Translation;

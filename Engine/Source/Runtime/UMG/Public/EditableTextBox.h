@@ -25,7 +25,6 @@ public:
     FText GetText() const;
     void SetHintText(const FText& InHintText);
     void SetFont(const FSlateFontInfo& InFontInfo);
-    const FSlateFontInfo& GetFont() const { return Font; }
 
     void SynchronizeProperties() override;
     void ReleaseSlateResources(bool bReleaseChildren) override;
