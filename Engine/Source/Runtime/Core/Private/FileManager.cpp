@@ -32,7 +32,7 @@ public:
         return lstat(Native(Path).c_str(), &Info) == 0;
     }
 
-    bool DirectoryExists(const TCHAR* Path) override
+    static bool DirectoryExists(const TCHAR* Path)
     {
         struct stat Info;
         return stat(Native(Path).c_str(), &Info) == 0 && S_ISDIR(Info.st_mode);

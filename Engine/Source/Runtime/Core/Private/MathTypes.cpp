@@ -7,8 +7,8 @@
 
 namespace
 {
-// The one normalisation of both vector types, in the type's own precision: scaled by 1 / length when the
-// squared length is above Tolerance, else zeroed.
+// Normalisation in the vector type's own precision: scaled by 1 / length when the squared length is above
+// Tolerance, else zeroed.
 template <typename RealType> bool NormalizeComponents(RealType& X, RealType& Y, const RealType Tolerance)
 {
     const RealType SquareSum = X * X + Y * Y;
@@ -40,11 +40,6 @@ bool FVector2D::Normalize(const double Tolerance)
 FString FVector2D::ToString() const
 {
     return FString::Printf(TEXT("X=%3.3f Y=%3.3f"), X, Y);
-}
-
-bool FVector2f::Normalize(const float Tolerance)
-{
-    return NormalizeComponents(X, Y, Tolerance);
 }
 
 FColor FLinearColor::ToFColor() const

@@ -19,7 +19,6 @@ public:
 
     // Whether anything at all is at the path (a file, a folder, a pipe, a link even when it dangles).
     virtual bool PathExists(const TCHAR* Path) = 0;
-    virtual bool DirectoryExists(const TCHAR* Path) = 0;
     // Size in bytes, or -1 when it is not a readable regular file.
     virtual int64 FileSize(const TCHAR* Filename) = 0;
     // Renames Src to Dest; with bReplace an existing Dest is replaced in one step, without it an existing

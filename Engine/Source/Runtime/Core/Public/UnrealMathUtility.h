@@ -8,7 +8,6 @@
 #define UE_PI (3.1415926535897932f)
 #define UE_SMALL_NUMBER (1.e-8f)
 #define UE_KINDA_SMALL_NUMBER (1.e-4f)
-#define UE_DOUBLE_SMALL_NUMBER (1.e-8)
 
 #define MAX_int32 ((int32)0x7fffffff)
 #define MAX_int64 ((int64)0x7fffffffffffffff)

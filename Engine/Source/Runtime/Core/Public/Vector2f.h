@@ -57,7 +57,6 @@ struct FVector2f
     constexpr bool operator!=(const FVector2f& V) const { return !(*this == V); }
 
 
-    bool Normalize(float Tolerance = UE_SMALL_NUMBER);
 };
 
 inline constexpr const FVector2f FVector2f::ZeroVector(0.f, 0.f);

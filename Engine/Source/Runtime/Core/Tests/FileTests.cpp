@@ -50,7 +50,6 @@ public:
     bool bFailFlushDirectory = false;
 
     bool PathExists(const TCHAR* P) override { return Real().PathExists(P); }
-    bool DirectoryExists(const TCHAR* P) override { return Real().DirectoryExists(P); }
     int64 FileSize(const TCHAR* F) override { return Real().FileSize(F); }
     bool Move(const TCHAR* Dest, const TCHAR* Src, bool bReplace) override
     {
