@@ -41,7 +41,6 @@ public:
                   FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle,
                   bool bParentEnabled) const override;
 
-
 protected:
     SCompoundWidget();
 

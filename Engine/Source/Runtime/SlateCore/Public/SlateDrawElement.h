@@ -9,6 +9,7 @@
 class FSlateWindowElementList;
 class UObject;
 
+// The draw calls take an effect; every element is drawn plainly.
 enum class ESlateDrawEffect : uint8
 {
     None = 0,
@@ -81,23 +82,19 @@ private:
     template <typename PointType>
     static void AddLines(FSlateWindowElementList& ElementList, int32 InLayer,
                          const FPaintGeometry& PaintGeometry, const TArray<PointType>& Points,
-                         ESlateDrawEffect InDrawEffects, const FLinearColor& InTint, bool bAntialias,
-                         float Thickness);
+                         const FLinearColor& InTint, bool bAntialias, float Thickness);
 
     void Begin(EElementType InType, int32 InLayer, const FPaintGeometry& PaintGeometry,
-               ESlateDrawEffect InEffects, const FLinearColor& InTint);
+               const FLinearColor& InTint);
 
     EElementType ElementType = EElementType::ET_Box;
     int32 Layer = 0;
     FSlateRenderTransform LocalToWindow;
     FVector2f LocalSize = FVector2f(0.f, 0.f);
-    ESlateDrawEffect DrawEffects = ESlateDrawEffect::None;
     FLinearColor Tint = FLinearColor::White;
 
     UObject* ResourceObject = nullptr;
     FBox2f UVRegion;
-    ESlateBrushDrawType::Type BrushDrawType = ESlateBrushDrawType::Image;
-    FMargin BrushMargin;
 
     // The points and the text live in the list, by their order in the frame among elements of their kind,
     // so that they keep their storage however the mix of elements before them changes.

@@ -21,7 +21,6 @@ struct FSlateRect
     {
     }
 
-
     bool operator==(const FSlateRect& Other) const
     {
         return Left == Other.Left && Top == Other.Top && Right == Other.Right && Bottom == Other.Bottom;
