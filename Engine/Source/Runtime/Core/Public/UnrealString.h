@@ -19,7 +19,6 @@ enum Type
 };
 }
 
-
 class FString;
 struct FStringFormatArg;
 using FStringFormatOrderedArguments = TArray<FStringFormatArg>;
@@ -274,7 +273,6 @@ inline bool operator!=(const TCHAR* A, const FString& B)
 {
     return B != A;
 }
-
 
 template <> struct std::hash<FString>
 {

@@ -55,8 +55,6 @@ struct FVector2f
     constexpr float operator^(const FVector2f& V) const { return X * V.Y - Y * V.X; }
     constexpr bool operator==(const FVector2f& V) const { return X == V.X && Y == V.Y; }
     constexpr bool operator!=(const FVector2f& V) const { return !(*this == V); }
-
-
 };
 
 inline constexpr const FVector2f FVector2f::ZeroVector(0.f, 0.f);

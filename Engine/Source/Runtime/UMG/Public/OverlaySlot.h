@@ -11,7 +11,6 @@ class UOverlaySlot : public UPanelSlot
     GENERATED_BODY()
 
 public:
-
     // Adds the slot, with its content's Slate widget, to the overlay (above its other children).
     void BuildSlot(const TSharedRef<SOverlay>& Overlay);
     void SynchronizeProperties() override;
