@@ -13,7 +13,6 @@ public:
     TOptional(T&& Value) : Value(std::move(Value)) {}
 
     bool IsSet() const { return Value.has_value(); }
-    explicit operator bool() const { return Value.has_value(); }
     const T& GetValue() const
     {
         check(IsSet());

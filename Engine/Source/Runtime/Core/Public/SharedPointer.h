@@ -110,17 +110,11 @@ public:
     TWeakPtr(const TSharedRef<U>& Other) : Ptr(Other.GetStdPtr())
     {
     }
-    template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    TWeakPtr(const TWeakPtr<U>& Other) : Ptr(Other.GetStdPtr())
-    {
-    }
     explicit TWeakPtr(std::weak_ptr<T> From) : Ptr(std::move(From)) {}
 
     TSharedPtr<T> Pin() const { return TSharedPtr<T>(Ptr.lock()); }
     bool IsValid() const { return !Ptr.expired(); }
     void Reset() { Ptr.reset(); }
-
-    const std::weak_ptr<T>& GetStdPtr() const { return Ptr; }
 
     bool operator==(const TWeakPtr& Other) const
     {
