@@ -2,6 +2,7 @@
 #include "Asteroid.h"
 #include "EnemyShip.h"
 #include "Explosions.h"
+#include "GameViewportClient.h"
 #include "ObjectKinds.h"
 #include "PlayObject2D.h"
 #include "PlayViewBase.h"
@@ -15,6 +16,7 @@
 #include "VantirMath.h"
 #include "VantirParticle.h"
 #include "VantirSpriteWidgetAtlas.h"
+#include "World.h"
 
 namespace
 {
@@ -29,6 +31,18 @@ constexpr int32 MaxLiveRocks = MaxRocksPerWave * 4;
 constexpr int32 MaxLiveEnemyBursts = 4;
 constexpr int32 MaxLiveShipBursts = 4;
 constexpr int32 MaxLiveBursts = MaxLiveRocks + MaxLiveEnemyBursts + 1 + MaxLiveShipBursts;
+// Every fourth rock of a wave carries a power-up.
+constexpr int32 MaxWavePowerups = MaxRocksPerWave / 4;
+// A box for each rock, power-up and live particle of the bursts there is room for, and room to spare for the
+// ship, its torpedoes and the enemies: the most elements a frame of play adds to the readouts.
+constexpr int32 MaxOtherPlayElements = 64;
+constexpr int32 MaxPlayElements =
+    MaxLiveRocks + MaxWavePowerups + MaxOtherPlayElements +
+    MaxLiveRocks * ObjectKinds::SmallBurst.NumParticles +
+    MaxLiveEnemyBursts * ObjectKinds::EnemyBurst.NumParticles + ObjectKinds::ScavengerBurst.NumParticles +
+    ObjectKinds::ScavengerBurstMaxHeld * ObjectKinds::ScavengerBurstGrowth.NumParticles +
+    MaxLiveShipBursts / 2 *
+        (ObjectKinds::PlayerShipBurst.NumParticles + ObjectKinds::PlayerShipLateBurst.NumParticles);
 constexpr float WaveIdle = 3.0f;
 constexpr float RespawnDelaySeconds = 4.0f;
 const FVector2D PowerupSize(32.0, 32.0);
@@ -160,8 +174,7 @@ void UPlayViewBase::SpawnAsteroids(const int32 Count)
 void UPlayViewBase::ReservePlayStorage()
 {
     Asteroids.Items.Reserve(MaxLiveRocks);
-    // Every fourth rock of a wave carries a power-up.
-    Powerups.Reserve(MaxRocksPerWave / 4 + NumPowerupsOverride);
+    Powerups.Reserve(MaxWavePowerups + NumPowerupsOverride);
     Explosions.Items.Reserve(MaxLiveBursts);
     ReserveShared<FAsteroid>(MaxLiveRocks);
     ReserveShared<FExplosion>(MaxLiveBursts);
@@ -173,10 +186,16 @@ void UPlayViewBase::StartNextWave()
 {
     ++WaveNumber;
     NextWaveCountdown = WaveIdle;
-    // The root canvas exists only once the design is shown, so its room is made with a game's first wave.
+    // The root canvas and the viewport exist only once the design is shown, so their room is made with a
+    // game's first wave.
     if (WaveNumber == 1)
     {
         Vantir::ReserveRootCanvasSlots(MaxLiveRocks + MaxLiveBursts);
+        const UWorld* const World = GetWorld();
+        if (UGameViewportClient* const Viewport = World ? World->GetGameViewport() : nullptr)
+        {
+            Viewport->ReserveDrawElements(MaxPlayElements + NumPowerupsOverride);
+        }
     }
     const int32 Count =
         NumAsteroidsOverride > 0 ? NumAsteroidsOverride : FMath::Min(2 * WaveNumber + 2, MaxRocksPerWave);
