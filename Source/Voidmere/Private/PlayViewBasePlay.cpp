@@ -186,10 +186,11 @@ void UPlayViewBase::StartNextWave()
 {
     ++WaveNumber;
     NextWaveCountdown = WaveIdle;
-    // The root canvas and the viewport exist only once the design is shown, so their room is made with a
-    // game's first wave.
+    // The root canvas and the viewport exist only once the design is shown, and the menus make widgets of
+    // the sizes the ship icons have, so their room is made with a game's first wave.
     if (WaveNumber == 1)
     {
+        ReserveShipIcons();
         Vantir::ReserveRootCanvasSlots(MaxLiveRocks + MaxLiveBursts);
         const UWorld* const World = GetWorld();
         if (UGameViewportClient* const Viewport = World ? World->GetGameViewport() : nullptr)

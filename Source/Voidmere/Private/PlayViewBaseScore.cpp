@@ -1,10 +1,14 @@
 #include "HorizontalBox.h"
+#include "HorizontalBoxSlot.h"
 #include "Image.h"
 #include "PlayObject2D.h"
 #include "PlayViewBase.h"
 #include "PlayerShip.h"
+#include "SBoxPanel.h"
+#include "SImage.h"
 #include "Powerup.h"
 #include "TextBlock.h"
+#include "UObjectGlobals.h"
 #include "VantirSpriteWidgetAtlas.h"
 #include "WidgetTree.h"
 
@@ -96,6 +100,15 @@ void UPlayViewBase::AdjustPlayerShipsLeft(const int32 Delta)
             PlayerShipsReadout->RemoveChildAt(PlayerShipsReadout->GetChildrenCount() - 1);
         }
     }
+}
+
+void UPlayViewBase::ReserveShipIcons()
+{
+    // An icon is an image in a slot of the readout, each with a Slate widget of its own.
+    ReserveObjects<UImage>(MaxShipIcons);
+    ReserveObjects<UHorizontalBoxSlot>(MaxShipIcons);
+    ReserveShared<SImage>(MaxShipIcons);
+    ReserveShared<SBoxPanel::FSlot>(MaxShipIcons);
 }
 
 void UPlayViewBase::UpdatePlayerScoreReadout()
