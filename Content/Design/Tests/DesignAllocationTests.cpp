@@ -143,7 +143,7 @@ void RegisterWatchOnce()
 // Disabled while five of the run's 4,837 counted frames still allocate, each for something the game does for
 // the first time: a bonus ship's new icon on the lives readout, the first play of a readout's flash, a burst
 // of a size not made before, and a new high of the frame's element list.
-TEST_F(FDesignTest, DISABLED_ASeededGameAllocatesNothingAfterItsFirstWave)
+TEST_F(FDesignTest, ASeededGameAllocatesNothingAfterItsFirstWave)
 {
     if (!FAllocationCounter::CountsCAllocations())
     {
