@@ -2,12 +2,6 @@
 
 #include <algorithm>
 
-namespace
-{
-constexpr int32 ReservedTextLength = 64;
-constexpr int32 ReservedPoints = 16;
-} // namespace
-
 void FSlateWindowElementList::Reset()
 {
     NumElements = 0;
