@@ -72,6 +72,8 @@ public:
     int32 GetSerialNumber() const { return SerialNumber; }
     // The objects this one owns, oldest first.
     const TArray<UObject*>& GetOwnedObjects() const { return OwnedObjects; }
+    // Room for NumMore objects owned by this one besides those it owns now.
+    void ReserveOwnedObjects(const int32 NumMore) { OwnedObjects.Reserve(OwnedObjects.Num() + NumMore); }
 
     // Reports the objects this one refers to through members that reflection does not show; the collector
     // reads the reflected object properties and the object's own memory besides.
