@@ -4,9 +4,9 @@
 #include "PlayObject2D.h"
 #include "PlayViewBase.h"
 #include "PlayerShip.h"
+#include "Powerup.h"
 #include "SBoxPanel.h"
 #include "SImage.h"
-#include "Powerup.h"
 #include "TextBlock.h"
 #include "UObjectGlobals.h"
 #include "VantirSpriteWidgetAtlas.h"
@@ -104,11 +104,20 @@ void UPlayViewBase::AdjustPlayerShipsLeft(const int32 Delta)
 
 void UPlayViewBase::ReserveShipIcons()
 {
-    // An icon is an image in a slot of the readout, each with a Slate widget of its own.
+    // An icon is an image of the widget tree in a slot of the readout, each with a Slate widget of its own.
     ReserveObjects<UImage>(MaxShipIcons);
     ReserveObjects<UHorizontalBoxSlot>(MaxShipIcons);
+    FUObjectRegistry::ReserveObjects(2 * MaxShipIcons);
     ReserveShared<SImage>(MaxShipIcons);
     ReserveShared<SBoxPanel::FSlot>(MaxShipIcons);
+    if (Vantir::WidgetTree)
+    {
+        Vantir::WidgetTree->ReserveOwnedObjects(MaxShipIcons);
+    }
+    if (PlayerShipsReadout)
+    {
+        PlayerShipsReadout->ReserveChildren(MaxShipIcons);
+    }
 }
 
 void UPlayViewBase::UpdatePlayerScoreReadout()

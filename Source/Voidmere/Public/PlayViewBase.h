@@ -150,8 +150,8 @@ protected:
 
     // Score, lives and readouts.
     void AdjustPlayerShipsLeft(int32 Delta);
-    // Room for the most icons the lives readout shows, for the play storage.
-    static void ReserveShipIcons();
+    // Room for the most icons the lives readout shows, once the readout is built.
+    void ReserveShipIcons();
     void UpdatePlayerScoreReadout();
     void UpdatePowerupReadout(uint8 Kind);
 
