@@ -79,6 +79,12 @@ int32 SBoxPanel::RemoveSlot(const TSharedRef<SWidget>& Widget)
     return Index;
 }
 
+void SBoxPanel::ReserveSlots(const int32 Count)
+{
+    Children.Reserve(Count);
+    ReserveArranged(Count);
+}
+
 FVector2D SBoxPanel::ComputeDesiredSize(float) const
 {
     double Along = 0.0;

@@ -26,6 +26,12 @@ FSlateDrawElement& FSlateWindowElementList::AddUninitialized()
     return Elements[NumElements++];
 }
 
+void FSlateWindowElementList::Reserve(const int32 NumElements)
+{
+    Elements.Reserve(NumElements);
+    SortedElements.Reserve(NumElements);
+}
+
 int32 FSlateWindowElementList::AddPoints()
 {
     if (NumPointSets == PointSets.Num())
