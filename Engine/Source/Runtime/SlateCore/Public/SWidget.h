@@ -105,6 +105,11 @@ public:
     FString GetReadableLocation() const;
     void SetDebugInfo(const ANSICHAR* InType, const ANSICHAR* InFile, int32 InLine);
 
+protected:
+    // The prepass below a widget that is not collapsed: its children's prepasses, then its own desired size.
+    // A panel that reads its children as it goes may measure itself in the same walk over them.
+    virtual FVector2D PrepassChildrenAndComputeDesiredSize(float LayoutScaleMultiplier);
+
 private:
     FVector2D DesiredSize = FVector2D(0.0, 0.0);
     TAttribute<EVisibility> Visibility = EVisibility::Visible;
