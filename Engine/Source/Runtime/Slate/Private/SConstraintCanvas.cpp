@@ -1,5 +1,7 @@
 #include "SConstraintCanvas.h"
 
+#include "PlatformMisc.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -54,6 +56,12 @@ void SConstraintCanvas::FSlot::SetZOrder(const float InZOrder)
 
 namespace
 {
+// How far ahead the walks over every child ask for the widget they will read (and twice as far for its
+// slot): about as many children as are handled while one comes in from memory.
+constexpr int32 PrefetchDistance = 8;
+// What the prepass and paint read of a widget: the base widget and the first fields of its own.
+constexpr int32 WidgetPrefetchBytes = 384;
+
 // The paint order: ascending Z order, ties broken by index, which makes the order total.
 struct FPaintsBefore
 {
@@ -220,6 +228,21 @@ FVector2D SConstraintCanvas::ComputeDesiredSize(float) const
     return Extent;
 }
 
+template <typename IndexFunctionType>
+void SConstraintCanvas::PrefetchChildren(const int32 Position, IndexFunctionType&& SlotIndexAt) const
+{
+    const int32 NumChildren = Children.Num();
+    if (Position + 2 * PrefetchDistance < NumChildren)
+    {
+        FPlatformMisc::PrefetchBlock(&Children[SlotIndexAt(Position + 2 * PrefetchDistance)], sizeof(FSlot));
+    }
+    if (Position + PrefetchDistance < NumChildren)
+    {
+        FPlatformMisc::PrefetchBlock(&Children[SlotIndexAt(Position + PrefetchDistance)].GetWidget().Get(),
+                                     WidgetPrefetchBytes);
+    }
+}
+
 FVector2D SConstraintCanvas::PrepassChildrenAndComputeDesiredSize(const float LayoutScaleMultiplier)
 {
     // A child's prepass changes only its own desired size, so measuring it at once gives what measuring
@@ -227,6 +250,7 @@ FVector2D SConstraintCanvas::PrepassChildrenAndComputeDesiredSize(const float La
     FVector2D Extent(0.0, 0.0);
     for (int32 Index = 0; Index < Children.Num(); ++Index)
     {
+        PrefetchChildren(Index, [](const int32 Position) { return Position; });
         const FSlot& ChildSlot = Children[Index];
         ChildSlot.GetWidget()->SlatePrepass(LayoutScaleMultiplier);
         AddToExtent(ChildSlot, Extent);
@@ -243,9 +267,10 @@ void SConstraintCanvas::ForEachArrangedChild(const FGeometry& AllottedGeometry, 
     }
 
     const FVector2D CanvasSize = AllottedGeometry.GetLocalSize();
-    for (const int32 Index : PaintOrder)
+    for (int32 Position = 0; Position < PaintOrder.Num(); ++Position)
     {
-        const FSlot& ChildSlot = Children[Index];
+        PrefetchChildren(Position, [this](const int32 Ahead) { return PaintOrder[Ahead]; });
+        const FSlot& ChildSlot = Children[PaintOrder[Position]];
         const SWidget& Child = ChildSlot.GetWidget().Get();
         if (Child.GetVisibility() == EVisibility::Collapsed)
         {
