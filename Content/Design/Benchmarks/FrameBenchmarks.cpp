@@ -68,6 +68,7 @@ void RunFrames(benchmark::State& State, const bool bBusy)
     State.counters["rocks"] = Game.GetNumRocks();
     State.counters["torpedoes"] = Game.GetNumTorpedoesInFlight();
     State.counters["bursts"] = Game.GetNumExplosions();
+    State.counters["elements"] = Game.GetElements().Num();
     FBenchmarkFigures::Record(FrameFigureName(NumRocks, bBusy), FrameSeconds / NumRocks);
 }
 
