@@ -18,9 +18,15 @@ struct FLiveGame
     int32 NumRocks = -1;
 };
 
-FBenchmarkGame& GameWith(const int32 NumRocks)
+FLiveGame& LiveGame()
 {
     static FLiveGame Live;
+    return Live;
+}
+
+FBenchmarkGame& GameWith(const int32 NumRocks)
+{
+    FLiveGame& Live = LiveGame();
     if (Live.NumRocks != NumRocks)
     {
         Live.Game.reset();
@@ -82,6 +88,12 @@ void BM_BusyFrame(benchmark::State& State)
     RunFrames(State, true);
 }
 } // namespace
+
+void ReleaseFrameBenchmarkGame()
+{
+    LiveGame().Game.reset();
+    LiveGame().NumRocks = -1;
+}
 
 BENCHMARK(BM_Frame)->RangeMultiplier(10)->Range(10, 10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BusyFrame)
