@@ -59,8 +59,11 @@ namespace
 // How far ahead the walks over every child ask for the widget they will read (and twice as far for its
 // slot): about as many children as are handled while one comes in from memory.
 constexpr int32 PrefetchDistance = 8;
-// What the prepass and paint read of a widget: the base widget and the first fields of its own.
-constexpr int32 WidgetPrefetchBytes = 384;
+// What the prepass reads of a widget: the base widget and the first fields of its own, where a leaf keeps
+// what its desired size comes from.
+constexpr int32 PrepassWidgetPrefetchBytes = 256;
+// What the paint reads of a widget: the base widget and the fields of its own that it draws from.
+constexpr int32 PaintWidgetPrefetchBytes = 384;
 
 // The paint order: ascending Z order, ties broken by index, which makes the order total.
 struct FPaintsBefore
@@ -229,7 +232,8 @@ FVector2D SConstraintCanvas::ComputeDesiredSize(float) const
 }
 
 template <typename IndexFunctionType>
-void SConstraintCanvas::PrefetchChildren(const int32 Position, IndexFunctionType&& SlotIndexAt) const
+void SConstraintCanvas::PrefetchChildren(const int32 Position, const int32 WidgetBytes,
+                                         IndexFunctionType&& SlotIndexAt) const
 {
     const int32 NumChildren = Children.Num();
     if (Position + 2 * PrefetchDistance < NumChildren)
@@ -239,7 +243,7 @@ void SConstraintCanvas::PrefetchChildren(const int32 Position, IndexFunctionType
     if (Position + PrefetchDistance < NumChildren)
     {
         FPlatformMisc::PrefetchBlock(&Children[SlotIndexAt(Position + PrefetchDistance)].GetWidget().Get(),
-                                     WidgetPrefetchBytes);
+                                     WidgetBytes);
     }
 }
 
@@ -250,7 +254,7 @@ FVector2D SConstraintCanvas::PrepassChildrenAndComputeDesiredSize(const float La
     FVector2D Extent(0.0, 0.0);
     for (int32 Index = 0; Index < Children.Num(); ++Index)
     {
-        PrefetchChildren(Index, [](const int32 Position) { return Position; });
+        PrefetchChildren(Index, PrepassWidgetPrefetchBytes, [](const int32 Position) { return Position; });
         const FSlot& ChildSlot = Children[Index];
         ChildSlot.GetWidget()->SlatePrepass(LayoutScaleMultiplier);
         AddToExtent(ChildSlot, Extent);
@@ -269,7 +273,8 @@ void SConstraintCanvas::ForEachArrangedChild(const FGeometry& AllottedGeometry, 
     const FVector2D CanvasSize = AllottedGeometry.GetLocalSize();
     for (int32 Position = 0; Position < PaintOrder.Num(); ++Position)
     {
-        PrefetchChildren(Position, [this](const int32 Ahead) { return PaintOrder[Ahead]; });
+        PrefetchChildren(Position, PaintWidgetPrefetchBytes,
+                         [this](const int32 Ahead) { return PaintOrder[Ahead]; });
         const FSlot& ChildSlot = Children[PaintOrder[Position]];
         const SWidget& Child = ChildSlot.GetWidget().Get();
         if (Child.GetVisibility() == EVisibility::Collapsed)

@@ -94,9 +94,10 @@ private:
     // nothing.
     static void AddToExtent(const FSlot& InSlot, FVector2D& Extent);
     // Asks for what a walk over the children reads a few steps on: the slot at Position + 2 x distance and
-    // the widget at Position + distance, SlotIndexAt giving the slot index at a position of the walk.
+    // the first WidgetBytes of the widget at Position + distance, SlotIndexAt giving the slot index at a
+    // position of the walk.
     template <typename IndexFunctionType>
-    void PrefetchChildren(int32 Position, IndexFunctionType&& SlotIndexAt) const;
+    void PrefetchChildren(int32 Position, int32 WidgetBytes, IndexFunctionType&& SlotIndexAt) const;
     // Calls Visit(Child, ChildGeometry) for every child that is not collapsed, in painting order.
     template <typename FunctionType>
     void ForEachArrangedChild(const FGeometry& AllottedGeometry, FunctionType&& Visit) const;
