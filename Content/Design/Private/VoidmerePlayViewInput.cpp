@@ -161,9 +161,10 @@ void UVoidmerePlayView::BindInput(APlayerController& Controller)
     };
     const auto BindPress = [&](const FKey& Key, const TCHAR* FunctionName)
     {
-        Input.BindKey(
-            Key, IE_Pressed,
-            OnView([FunctionName](UVoidmerePlayView& View) { View.CallDesignFunction(FunctionName); }));
+        Input.BindKey(Key, IE_Pressed,
+                      // The name is looked up once here rather than at every press.
+                      OnView([Function = FName(FunctionName)](UVoidmerePlayView& View)
+                             { View.CallDesignFunction(Function); }));
     };
     const auto BindHeld = [&](const FKey& Key)
     {
@@ -245,12 +246,12 @@ void UVoidmerePlayView::BindNameEntry()
         });
 }
 
-void UVoidmerePlayView::CallDesignFunction(const TCHAR* Name, const TArray<FReflectedValue>& Arguments)
+void UVoidmerePlayView::CallDesignFunction(const FName Name, const TArray<FReflectedValue>& Arguments)
 {
     FString Error;
-    if (!FReflectionRegistry::CallFunctionByName(this, FName(Name), Arguments, &Error))
+    if (!FReflectionRegistry::CallFunctionByName(this, Name, Arguments, &Error))
     {
-        UE_LOG(LogVoidmereInput, Error, TEXT("cannot call %s: %s"), Name, *Error);
+        UE_LOG(LogVoidmereInput, Error, TEXT("cannot call %s: %s"), *Name.ToString(), *Error);
     }
 }
 

@@ -44,7 +44,7 @@ private:
     // Input (Private/VoidmerePlayViewInput.cpp).
     void BindInput(APlayerController& Controller);
     void BindNameEntry();
-    void CallDesignFunction(const TCHAR* Name, const TArray<FReflectedValue>& Arguments = {});
+    void CallDesignFunction(FName Name, const TArray<FReflectedValue>& Arguments = {});
     void SetControl(const TCHAR* Name, const FReflectedValue& Value);
     // Writes the three controls from the keys held down and the sticks.
     void UpdateControls();

@@ -173,7 +173,8 @@ void FAsteroids::Remove(const int32 Index)
         Vantir::Uninstall(Rock->CarriedPowerup);
     }
     Vantir::Uninstall(Rock);
-    Items.RemoveAtSwap(Index);
+    // Keeps the room reserved for a full wave.
+    Items.RemoveAtSwap(Index, 1, false);
 }
 
 void FAsteroids::RemoveAll()

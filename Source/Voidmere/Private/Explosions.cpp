@@ -22,7 +22,8 @@ void UpdateEffects(TArray<TSharedPtr<TEffect>>& Items,
         if (!Effect->TWidget::Update(DeltaTime))
         {
             Vantir::Uninstall(StaticCastSharedPtr<SWidget>(Effect));
-            Items.RemoveAt(Index);
+            // Keeps the room reserved for a full wave's bursts.
+            Items.RemoveAt(Index, 1, false);
         }
     }
 }
@@ -33,7 +34,7 @@ template <typename TEffect> void RemoveEffects(TArray<TSharedPtr<TEffect>>& Item
     {
         const int32 Last = Items.Num() - 1;
         Vantir::Uninstall(StaticCastSharedPtr<SWidget>(Items[Last]));
-        Items.RemoveAt(Last);
+        Items.RemoveAt(Last, 1, false);
     }
 }
 

@@ -184,6 +184,7 @@ void UPlayViewBase::NativeOnInitialized()
     {
         PlaySound(Sound, 0.01f);
     }
+    ReservePlayStorage();
 
     bHighScoreWasEntered = false;
 

@@ -102,8 +102,8 @@ bool ReadHighScoreFile(const FString& Path, FString& OutText, FString& OutReason
     return true;
 }
 
-// The first free name of .unreadable, .unreadable.2, .unreadable.3, ...
-bool MoveAsideUnderFreeName(const FString& Path, FString& OutAsidePath)
+// The first free name of .unreadable, .unreadable.2, .unreadable.3, ... OutFailure says why none was used.
+bool MoveAsideUnderFreeName(const FString& Path, FString& OutAsidePath, FString& OutFailure)
 {
     IFileManager& Manager = IFileManager::Get();
     for (int32 Number = 1; Number <= MaxKeptAsideFiles; ++Number)
@@ -121,9 +121,12 @@ bool MoveAsideUnderFreeName(const FString& Path, FString& OutAsidePath)
         // Another writer may have taken the name in the meantime; any other failure is final.
         if (!Manager.PathExists(*OutAsidePath))
         {
+            OutFailure = Manager.GetLastError();
             return false;
         }
     }
+    OutFailure =
+        FString::Printf(TEXT("every name up to %s is taken"), *FPaths::GetCleanFilename(OutAsidePath));
     return false;
 }
 
@@ -138,14 +141,15 @@ bool SetAsideUnreadableFile(const FString& Path)
         return true;
     }
     FString AsidePath;
-    if (MoveAsideUnderFreeName(Path, AsidePath))
+    FString Failure;
+    if (MoveAsideUnderFreeName(Path, AsidePath, Failure))
     {
         UE_LOG(LogHighScores, Warning, TEXT("%s could not be read (%s); kept as %s"), *Path, *Reason,
                *AsidePath);
         return true;
     }
-    UE_LOG(LogHighScores, Error, TEXT("%s could not be read (%s) and could not be kept aside as %s: %s"),
-           *Path, *Reason, *AsidePath, *IFileManager::Get().GetLastError());
+    UE_LOG(LogHighScores, Error, TEXT("%s could not be read (%s) and could not be kept aside: %s"), *Path,
+           *Reason, *Failure);
     return false;
 }
 } // namespace

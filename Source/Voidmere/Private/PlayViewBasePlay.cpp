@@ -1,19 +1,27 @@
 // The play widget's share of a game in progress: waves of rocks, power-ups, the torpedo pool and the ship.
 #include "Asteroid.h"
 #include "EnemyShip.h"
+#include "Explosions.h"
 #include "ObjectKinds.h"
 #include "PlayObject2D.h"
 #include "PlayViewBase.h"
 #include "PlayerShip.h"
 #include "Powerup.h"
+#include "RecyclingAllocator.h"
+#include "SConstraintCanvas.h"
 #include "Scavenger.h"
 #include "Torpedo.h"
+#include "VantirCanvas.h"
 #include "VantirMath.h"
+#include "VantirParticle.h"
 #include "VantirSpriteWidgetAtlas.h"
 
 namespace
 {
 constexpr int32 MaxRocksPerWave = 24;
+// A large rock breaks into two medium ones and each of those into two small ones, a kill at a time; every
+// kill shows one small burst.
+constexpr int32 MaxLiveRocks = MaxRocksPerWave * 4;
 constexpr float WaveIdle = 3.0f;
 constexpr float RespawnDelaySeconds = 4.0f;
 const FVector2D PowerupSize(32.0, 32.0);
@@ -116,10 +124,27 @@ void UPlayViewBase::SpawnAsteroids(const int32 Count)
     }
 }
 
+void UPlayViewBase::ReservePlayStorage()
+{
+    Asteroids.Items.Reserve(MaxLiveRocks);
+    // Every fourth rock of a wave carries a power-up.
+    Powerups.Reserve(MaxRocksPerWave / 4 + NumPowerupsOverride);
+    Explosions.Items.Reserve(MaxLiveRocks);
+    ReserveShared<FAsteroid>(MaxLiveRocks);
+    ReserveShared<FExplosion>(MaxLiveRocks);
+    ReserveShared<SConstraintCanvas::FSlot>(2 * MaxLiveRocks);
+    FRecycledBlocks::Reserve(ObjectKinds::SmallBurst.NumParticles * sizeof(FVantirParticle), MaxLiveRocks);
+}
+
 void UPlayViewBase::StartNextWave()
 {
     ++WaveNumber;
     NextWaveCountdown = WaveIdle;
+    // The root canvas exists only once the design is shown, so its room is made with a game's first wave.
+    if (WaveNumber == 1)
+    {
+        Vantir::ReserveRootCanvasSlots(2 * MaxLiveRocks);
+    }
     const int32 Count =
         NumAsteroidsOverride > 0 ? NumAsteroidsOverride : FMath::Min(2 * WaveNumber + 2, MaxRocksPerWave);
     Asteroids.RemoveAll();

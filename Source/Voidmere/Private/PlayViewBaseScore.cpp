@@ -34,7 +34,7 @@ void WriteRoundedReadout(UTextBlock* const Readout, const float Value, int32& La
     {
         return;
     }
-    WriteReadout(Readout, FString::Printf(TEXT("%d"), Rounded));
+    WriteReadout(Readout, FString::FromInt(Rounded));
     LastWritten = Rounded;
 }
 } // namespace
@@ -100,7 +100,8 @@ void UPlayViewBase::AdjustPlayerShipsLeft(const int32 Delta)
 
 void UPlayViewBase::UpdatePlayerScoreReadout()
 {
-    WriteReadout(PlayerScoreReadout, FString::Format(TEXT("{0}"), {Score.Value}));
+    // Formatted without an argument list: the score changes with every kill.
+    WriteReadout(PlayerScoreReadout, FString::FromInt(Score.Value));
 }
 
 void UPlayViewBase::UpdatePowerupReadout(const uint8 Kind)
@@ -113,7 +114,7 @@ void UPlayViewBase::UpdatePowerupReadout(const uint8 Kind)
     switch (Kind)
     {
     case EPowerupKind::DoubleGuns:
-        WriteReadout(DoubleGunReadout, FString::Printf(TEXT("%d"), PlayerShip->DoubleShots.Value));
+        WriteReadout(DoubleGunReadout, FString::FromInt(PlayerShip->DoubleShots.Value));
         break;
     case EPowerupKind::Shield:
         WriteRoundedReadout(PlayerShieldReadout, PlayerShip->Shield.Value, LastShieldReadoutValue);

@@ -142,7 +142,7 @@ void FEnemies::KillScavenger(IArena& Arena, const int32 Index)
     }
     const TSharedPtr<FScavenger> Scavenger = Scavengers[Index];
     const FVector2D Position = Scavenger->GetPosition();
-    TArray<TSharedPtr<FPowerup>>& Hold = Scavenger->CollectedPowerups;
+    FScavenger::FHold& Hold = Scavenger->CollectedPowerups;
     const int32 NumHeld = Hold.Num();
 
     if (NumHeld >= 1)

@@ -143,6 +143,8 @@ protected:
     void UpdateTorpedoes(float DeltaTime);
     void UpdatePowerups(float DeltaTime);
     void SpawnAsteroids(int32 Count);
+    // Fills the pools of what a wave makes and unmakes up to the most a wave of the largest size has alive.
+    void ReservePlayStorage();
     void MakePowerup(TSharedPtr<FPowerup>& OutPowerup, const FVector2D& Position);
     void StartNextWave();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "RecyclingAllocator.h"
 #include "SpritePlayObject2D.h"
 
 class FPowerup;
@@ -14,8 +15,11 @@ public:
     // Drops the target reference and the hold.
     ~FScavenger() override;
 
+    // Recycled storage: every scavenger starts with an empty hold.
+    using FHold = TArray<TSharedPtr<FPowerup>, TRecyclingAllocator<TSharedPtr<FPowerup>>>;
+
     // Hidden power-ups in pick-up order, no longer in the free list; still on the canvas.
-    TArray<TSharedPtr<FPowerup>> CollectedPowerups;
+    FHold CollectedPowerups;
     // The free power-up it flies to; it does not keep the power-up alive.
     TWeakPtr<FPowerup> Target;
 

@@ -536,7 +536,7 @@ TEST_F(FEnemyTest, LeavingScavengerAlwaysFliesOutAtTheRightEdge)
     Enemies().RemoveAll();
     FScavenger& Scavenger = SpawnScavengerAt(FVector2D(1919.0, 540.0));
     Hold(Scavenger, 2);
-    const TArray<TSharedPtr<FPowerup>> Held = Scavenger.CollectedPowerups;
+    const FScavenger::FHold Held = Scavenger.CollectedPowerups;
     Update();
     EXPECT_TRUE(Enemies().Scavengers.IsEmpty());
     EXPECT_FALSE(Held[0]->IsInstalled());
@@ -600,7 +600,7 @@ TEST_F(FEnemyTest, ShotScavengerReleasesItsHoldOnRingsAndBursts)
         FScavenger& Scavenger = SpawnScavengerAt(Case.Centre);
         Scavenger.Inertia = FVector2D(200.0, 0.0);
         Hold(Scavenger, Case.NumHeld);
-        const TArray<TSharedPtr<FPowerup>> Held = Scavenger.CollectedPowerups;
+        const FScavenger::FHold Held = Scavenger.CollectedPowerups;
         Sounds().Reset();
 
         Enemies().KillScavenger(*View, 0);
@@ -1045,7 +1045,7 @@ TEST_F(FEnemyTest, RemoveAllTakesEveryEnemyAndHeldPowerupOffTheFieldWithoutEffec
     AddBoss(2, FVector2D(400.0, 400.0));
     FScavenger& Scavenger = SpawnScavengerAt(FVector2D(500.0, 500.0));
     Hold(Scavenger, 3);
-    const TArray<TSharedPtr<FPowerup>> Held = Scavenger.CollectedPowerups;
+    const FScavenger::FHold Held = Scavenger.CollectedPowerups;
     const TSharedPtr<FEnemyBoss> Boss = Enemies().Bosses[0];
     EXPECT_EQ(NumOnCanvas(), EmptyCanvas + 8);
     Sounds().Reset();

@@ -330,6 +330,23 @@ TEST_F(FHighScoreFile, EveryUnreadableFileIsKeptUnderANameOfItsOwn)
     EXPECT_TRUE(std::filesystem::exists(SavedDir / "highscores.txt.unreadable.3" / "second"));
 }
 
+TEST_F(FHighScoreFile, WhenEveryKeptAsideNameIsTakenTheSaveFailsSayingSo)
+{
+    std::filesystem::create_directory(FilePath());
+    std::ofstream(SavedDir / "highscores.txt.unreadable") << "taken";
+    for (int32 Number = 2; Number <= 1000; ++Number)
+    {
+        std::ofstream(SavedDir / ("highscores.txt.unreadable." + std::to_string(Number))) << "taken";
+    }
+    FLogCapture Log;
+    View->HighScores.Add(10, TEXT("new"));
+    View->SaveHighScores();
+    EXPECT_TRUE(std::filesystem::is_directory(FilePath()));
+    EXPECT_TRUE(
+        Log.Contains(TEXT("every name up to highscores.txt.unreadable.1000 is taken"), ELogVerbosity::Error));
+    EXPECT_FALSE(Log.Contains(TEXT(".1000: cannot read")));
+}
+
 TEST_F(FHighScoreFile, FailedSaveIsLoggedWithPathAndReason)
 {
     // A saved-data folder that is a plain file cannot hold the table.

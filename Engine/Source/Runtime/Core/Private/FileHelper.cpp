@@ -209,12 +209,21 @@ bool FFileHelper::SaveArrayToFile(const TArray<uint8>& Array, const TCHAR* Filen
                                   IFileManager* FileManager, uint32, FString* OutError)
 {
     IFileManager& Manager = FileManager ? *FileManager : IFileManager::Get();
-    const FString Target(Filename);
-    if (Target.IsEmpty())
+    if (FString(Filename).IsEmpty())
     {
         Fail(TEXT("cannot save: the file name is empty"), OutError);
         return false;
     }
+    const FString FileName = FPaths::GetCleanFilename(FString(Filename));
+    if (FileName.IsEmpty() || FileName == TEXT(".") || FileName == TEXT(".."))
+    {
+        Fail(
+            FString::Printf(TEXT("cannot save '%s': the path ends in a folder, with no file name"), Filename),
+            OutError);
+        return false;
+    }
+    // Renaming onto a link would replace the link and leave the file it leads to as it was.
+    const FString Target = Manager.ResolveLink(Filename);
     const FString Folder = FPaths::GetPath(Target);
     if (!Folder.IsEmpty() && !Manager.MakeDirectory(*Folder, true))
     {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -231,6 +232,23 @@ public:
         }
         close(Folder);
         return true;
+    }
+
+    FString ResolveLink(const TCHAR* Path) override
+    {
+        struct stat Info;
+        if (lstat(Native(Path).c_str(), &Info) != 0 || !S_ISLNK(Info.st_mode))
+        {
+            return FString(Path);
+        }
+        char* const Resolved = realpath(Native(Path).c_str(), nullptr);
+        if (Resolved == nullptr)
+        {
+            return FString(Path);
+        }
+        const FString Result = FString::FromUTF8(Resolved);
+        std::free(Resolved);
+        return Result;
     }
 
 private:

@@ -30,7 +30,8 @@ std::u16string FoldCase(const std::u16string& Text)
     return Folded;
 }
 
-void AppendSuffix(std::u16string& Text, uint32 Suffix)
+// "_" and the decimal digits of Suffix: at most 11 characters. Returns how many it wrote.
+int32 SpellSuffix(uint32 Suffix, char16_t (&Out)[11])
 {
     char16_t Reversed[10];
     int32 NumReversed = 0;
@@ -39,11 +40,19 @@ void AppendSuffix(std::u16string& Text, uint32 Suffix)
         Reversed[NumReversed++] = static_cast<char16_t>(u'0' + Suffix % 10);
         Suffix /= 10;
     } while (Suffix != 0);
-    Text.push_back(u'_');
+    int32 Count = 0;
+    Out[Count++] = u'_';
     while (NumReversed > 0)
     {
-        Text.push_back(Reversed[--NumReversed]);
+        Out[Count++] = Reversed[--NumReversed];
     }
+    return Count;
+}
+
+void AppendSuffix(std::u16string& Text, const uint32 Suffix)
+{
+    char16_t Spelled[11];
+    Text.append(Spelled, static_cast<size_t>(SpellSuffix(Suffix, Spelled)));
 }
 } // namespace
 
@@ -133,20 +142,9 @@ struct FSpelling
 {
     FSpelling(const std::u16string& InBase, const uint32 Number) : Base(InBase)
     {
-        if (Number == 0)
+        if (Number != 0)
         {
-            return;
-        }
-        char16_t Reversed[10];
-        int32 NumReversed = 0;
-        for (uint32 Value = Number - 1; NumReversed == 0 || Value != 0; Value /= 10)
-        {
-            Reversed[NumReversed++] = static_cast<char16_t>(u'0' + Value % 10);
-        }
-        Suffix[NumSuffix++] = u'_';
-        while (NumReversed > 0)
-        {
-            Suffix[NumSuffix++] = Reversed[--NumReversed];
+            NumSuffix = SpellSuffix(Number - 1, Suffix);
         }
     }
     size_t Length() const { return Base.size() + static_cast<size_t>(NumSuffix); }

@@ -112,7 +112,21 @@ FString::FString(const ANSICHAR* Utf8)
 
 FString& FString::AppendInt(const int32 Value)
 {
-    return Append(FromInt(Value));
+    // Written backwards into a buffer on the stack: a readout of a changing number allocates nothing
+    // beyond the string's own storage.
+    TCHAR Digits[12];
+    int32 Count = 0;
+    uint32 Magnitude = Value < 0 ? 0u - static_cast<uint32>(Value) : static_cast<uint32>(Value);
+    do
+    {
+        Digits[11 - Count++] = static_cast<TCHAR>(u'0' + Magnitude % 10);
+        Magnitude /= 10;
+    } while (Magnitude != 0);
+    if (Value < 0)
+    {
+        Digits[11 - Count++] = u'-';
+    }
+    return Append(Digits + 12 - Count, Count);
 }
 
 void FString::InsertAt(const int32 Index, const FString& Text)
@@ -509,7 +523,9 @@ bool FString::IsNumeric() const
 
 FString FString::FromInt(const int32 Value)
 {
-    return Printf(TEXT("%d"), Value);
+    FString Result;
+    Result.AppendInt(Value);
+    return Result;
 }
 
 FString FString::SanitizeFloat(const double Value, const int32 MinFractionalDigits)

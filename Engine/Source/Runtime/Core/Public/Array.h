@@ -8,17 +8,19 @@
 #include <vector>
 
 // Growable array with the engine's member names. Indices and counts are int32.
-template <typename T> class TArray
+// AllocatorType is a standard allocator for the elements (TRecyclingAllocator for storage that is made and
+// dropped over and over).
+template <typename T, typename AllocatorType = std::allocator<T>> class TArray
 {
 public:
     using ElementType = T;
-    using iterator = typename std::vector<T>::iterator;
-    using const_iterator = typename std::vector<T>::const_iterator;
+    using iterator = typename std::vector<T, AllocatorType>::iterator;
+    using const_iterator = typename std::vector<T, AllocatorType>::const_iterator;
 
     TArray() = default;
     TArray(std::initializer_list<T> Init) : Data(Init) {}
     TArray(const T* Ptr, int32 Count) : Data(Ptr, Ptr + Count) {}
-    explicit TArray(std::vector<T> From) : Data(std::move(From)) {}
+    explicit TArray(std::vector<T, AllocatorType> From) : Data(std::move(From)) {}
 
     int32 Num() const { return static_cast<int32>(Data.size()); }
     bool IsEmpty() const { return Data.empty(); }
@@ -178,7 +180,7 @@ public:
         Data.clear();
         if (static_cast<size_t>(Slack) != Data.capacity())
         {
-            std::vector<T>().swap(Data);
+            std::vector<T, AllocatorType>().swap(Data);
             Reserve(Slack);
         }
     }
@@ -186,7 +188,12 @@ public:
     void Reset(const int32 NewSize = 0)
     {
         Data.clear();
-        Reserve(NewSize);
+        // Grows like Add does, so that a size that creeps up a little each frame reallocates only now and
+        // then.
+        if (static_cast<size_t>(NewSize) > Data.capacity())
+        {
+            Reserve(std::max(NewSize, static_cast<int32>(2 * Data.capacity())));
+        }
     }
     void SetNum(const int32 NewNum, const bool bAllowShrinking = true)
     {
@@ -332,12 +339,12 @@ public:
     const_iterator begin() const { return Data.begin(); }
     const_iterator end() const { return Data.end(); }
 
-    std::vector<T>& GetStdVector() { return Data; }
-    const std::vector<T>& GetStdVector() const { return Data; }
+    std::vector<T, AllocatorType>& GetStdVector() { return Data; }
+    const std::vector<T, AllocatorType>& GetStdVector() const { return Data; }
 
 private:
-    // Gives storage back only when most of it is unused, so that a steady add/remove pattern
-    // settles on one allocation.
+    // Gives storage back only when most of it (and more than 64 elements) is unused, so that a steady
+    // add/remove pattern settles on one allocation, also when it empties the array now and then.
     void ShrinkIfAllowed(const bool bAllowShrinking)
     {
         if (!bAllowShrinking)
@@ -346,11 +353,11 @@ private:
         }
         const size_t Size = Data.size();
         const size_t Slack = Data.capacity() - Size;
-        if (Size == 0 ? Data.capacity() > 0 : (Slack > 3 * Size && Slack > 64))
+        if (Slack > 3 * Size && Slack > 64)
         {
             Data.shrink_to_fit();
         }
     }
 
-    std::vector<T> Data;
+    std::vector<T, AllocatorType> Data;
 };

@@ -18,7 +18,8 @@
 // the same folder, which is flushed, closed and renamed over the target; then the folder is flushed. Missing
 // folders are made first, and temporary files of that name left by a writer that is no longer running are
 // removed. On any failure before the rename the old file is left as it was, the temporary file is removed and
-// GetLastError() says why; a failed flush of the folder after the rename fails the save too.
+// GetLastError() says why; a failed flush of the folder after the rename fails the save too. A symbolic link
+// is followed: the file it leads to is the one replaced.
 struct FFileHelper
 {
     enum class EHashOptions

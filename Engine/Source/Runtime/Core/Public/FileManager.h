@@ -41,6 +41,8 @@ public:
     virtual bool WriteNewFile(const TCHAR* Filename, const uint8* Bytes, int64 Count) = 0;
     // Flushes a folder's entries to the disk, so that a rename inside it survives a power cut.
     virtual bool FlushDirectory(const TCHAR* Path) = 0;
+    // The file a symbolic link at Path finally leads to; Path itself when it is no link or leads nowhere.
+    virtual FString ResolveLink(const TCHAR* Path) = 0;
 
     const FString& GetLastError() const { return LastError; }
 

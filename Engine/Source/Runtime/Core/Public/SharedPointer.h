@@ -1,12 +1,14 @@
 #pragma once
 
 #include "CoreTypes.h"
+#include "RecyclingAllocator.h"
 
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 // Reference-counted pointers with the engine's names over std::shared_ptr / std::weak_ptr.
 // TSharedRef is never null; TSharedPtr may be; TWeakPtr observes without owning.
@@ -170,9 +172,23 @@ protected:
     }
 };
 
+// The object and its reference counts share one recycled block (see TRecyclingAllocator).
 template <typename T, typename... ArgTypes> TSharedRef<T> MakeShared(ArgTypes&&... Args)
 {
-    return TSharedRef<T>(std::make_shared<T>(std::forward<ArgTypes>(Args)...));
+    return TSharedRef<T>(
+        std::allocate_shared<T>(TRecyclingAllocator<std::remove_cv_t<T>>(), std::forward<ArgTypes>(Args)...));
+}
+
+// Makes and drops Count objects together, so that the next Count made with MakeShared take recycled blocks:
+// a pool filled before play, where the most objects ever alive at once is known.
+template <typename T> void ReserveShared(const int32 Count)
+{
+    std::vector<TSharedRef<T>> Made;
+    Made.reserve(Count > 0 ? static_cast<size_t>(Count) : 0u);
+    for (int32 Index = 0; Index < Count; ++Index)
+    {
+        Made.push_back(MakeShared<T>());
+    }
 }
 
 template <typename To, typename From> TSharedPtr<To> StaticCastSharedPtr(const TSharedPtr<From>& Ptr)

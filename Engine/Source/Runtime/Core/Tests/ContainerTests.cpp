@@ -39,6 +39,24 @@ TEST(TArrayTest, ResetKeepsStorageEmptyReleasesIt)
     EXPECT_EQ(Values, (TArray<int32>{0, 0, 0}));
 }
 
+TEST(TArrayTest, RemovingKeepsSmallStorageAndGivesBackLargeSlack)
+{
+    TArray<int32> Small{1, 2, 3};
+    const int32* const Storage = Small.GetData();
+    Small.RemoveAt(0, 3);
+    Small.Add(4);
+    EXPECT_EQ(Small.GetData(), Storage);
+    Small.Pop();
+    EXPECT_GE(Small.Max(), 3);
+
+    TArray<int32> Large;
+    Large.AddDefaulted(1000);
+    Large.RemoveAt(10, 990);
+    EXPECT_LT(Large.Max(), 1000);
+    Large.RemoveAt(0, 5, false);
+    EXPECT_EQ(Large.Num(), 5);
+}
+
 TEST(TArrayTest, SearchAndSort)
 {
     TArray<FString> Names{TEXT("bob"), TEXT("Bob"), TEXT("alice")};

@@ -64,6 +64,7 @@ public:
     }
     bool MakeDirectory(const TCHAR* P, bool bTree) override { return Real().MakeDirectory(P, bTree); }
     bool FindFiles(TArray<FString>& Out, const TCHAR* D) override { return Real().FindFiles(Out, D); }
+    FString ResolveLink(const TCHAR* P) override { return Real().ResolveLink(P); }
     bool ReadFile(const TCHAR* F, TArray<uint8>& Out) override { return Real().ReadFile(F, Out); }
     bool WriteNewFile(const TCHAR* F, const uint8* Bytes, int64 Count) override
     {
@@ -271,6 +272,32 @@ TEST_F(FFileTest, SaveMakesMissingFoldersAndReplacesTheFile)
                                            "second"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir / "a/b/c"), {}), 1)
         << "no temporary left";
+}
+
+TEST_F(FFileTest, SaveThroughALinkReplacesTheFileItLeadsTo)
+{
+    // A link to a file in another folder, as a user makes to keep a file elsewhere: the link stays, the file
+    // it leads to gets the new bytes, and its temporary file goes beside it (a rename cannot cross disks).
+    std::filesystem::create_directories(Dir / "kept" / "here");
+    WriteBytes(PathOf("kept/here/real.txt"), "old");
+    std::filesystem::create_directories(Dir / "saved");
+    std::filesystem::create_symlink("../kept/here/real.txt", Dir / "saved" / "link.txt");
+    ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("new"), *PathOf("saved/link.txt")));
+    EXPECT_TRUE(std::filesystem::is_symlink(Dir / "saved" / "link.txt"));
+    EXPECT_EQ(ReadBytes(PathOf("kept/here/real.txt")), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir / "kept/here"), {}), 1)
+        << "no temporary left";
+}
+
+TEST_F(FFileTest, SaveToAPathThatEndsInAFolderIsRefusedBeforeAnythingIsMade)
+{
+    for (const char* const Name : {"made/", "made/.", "made/.."})
+    {
+        EXPECT_FALSE(FFileHelper::SaveStringToFile(TEXT("x"), *PathOf(Name))) << Name;
+        EXPECT_TRUE(FFileHelper::GetLastError().Contains(PathOf(Name))) << Name;
+        EXPECT_TRUE(FFileHelper::GetLastError().Contains(TEXT("no file name"))) << Name;
+        EXPECT_FALSE(std::filesystem::exists(Dir / "made")) << Name;
+    }
 }
 
 TEST_F(FFileTest, FailedSaveLeavesTheOldFileAndSaysWhy)

@@ -103,6 +103,13 @@ TEST(FStringTest, FormatAndPrintf)
     EXPECT_EQ(FString::SanitizeFloat(2.0), FString(TEXT("2.0")));
     EXPECT_EQ(FString::SanitizeFloat(0.125), FString(TEXT("0.125")));
     EXPECT_EQ(FString::FromInt(-5), FString(TEXT("-5")));
+    // Written digit by digit: the ends of the range and zero read as printf writes them.
+    for (const int32 Value : {0, 7, -5, 9999990, 2147483647, -2147483647 - 1})
+    {
+        EXPECT_EQ(FString::FromInt(Value), FString::Printf(TEXT("%d"), Value)) << Value;
+    }
+    FString Readout(TEXT("x"));
+    EXPECT_EQ(Readout.AppendInt(-120).AppendInt(0), FString(TEXT("x-1200")));
 }
 
 TEST(FStringTest, TrimCaseAndPieces)

@@ -1,18 +1,28 @@
 #include "InputComponent.h"
 
+namespace
+{
+// An empty callable binds to nothing, as before.
+template <typename CallbackType> TSharedPtr<const CallbackType> Share(CallbackType&& Callback)
+{
+    return Callback ? TSharedPtr<const CallbackType>(MakeShared<const CallbackType>(MoveTemp(Callback)))
+                    : TSharedPtr<const CallbackType>();
+}
+} // namespace
+
 void UInputComponent::BindKey(const FKey& Key, const EInputEvent Event, FKeyCallback Callback)
 {
-    KeyBindings.Add(FKeyBinding{Key, Event, std::move(Callback)});
+    KeyBindings.Add(FKeyBinding{Key, Event, Share(MoveTemp(Callback))});
 }
 
 void UInputComponent::BindAxisKey(const FKey& Key, FAxisCallback Callback)
 {
-    AxisBindings.Add(FAxisBinding{Key, std::move(Callback)});
+    AxisBindings.Add(FAxisBinding{Key, Share(MoveTemp(Callback))});
 }
 
 void UInputComponent::BindMouseMove(FMouseMoveCallback Callback)
 {
-    MouseMoveBindings.Add(std::move(Callback));
+    MouseMoveBindings.Add(Share(MoveTemp(Callback)));
 }
 
 void UInputComponent::ClearBindings()
@@ -49,8 +59,8 @@ bool UInputComponent::DispatchKey(const FKey& Key, const EInputEvent Event) cons
     {
         if (KeyBindings[Index].Key == Key && KeyBindings[Index].Event == Event && KeyBindings[Index].Callback)
         {
-            const FKeyCallback Callback = KeyBindings[Index].Callback;
-            Callback();
+            const TSharedPtr<const FKeyCallback> Callback = KeyBindings[Index].Callback;
+            (*Callback)();
             bHandled = true;
         }
     }
@@ -64,8 +74,8 @@ bool UInputComponent::DispatchAxis(const FKey& Key, const float Value) const
     {
         if (AxisBindings[Index].Key == Key && AxisBindings[Index].Callback)
         {
-            const FAxisCallback Callback = AxisBindings[Index].Callback;
-            Callback(Value);
+            const TSharedPtr<const FAxisCallback> Callback = AxisBindings[Index].Callback;
+            (*Callback)(Value);
             bHandled = true;
         }
     }
@@ -79,8 +89,8 @@ bool UInputComponent::DispatchMouseMove(const FVector2D& Position) const
     {
         if (MouseMoveBindings[Index])
         {
-            const FMouseMoveCallback Callback = MouseMoveBindings[Index];
-            Callback(Position);
+            const TSharedPtr<const FMouseMoveCallback> Callback = MouseMoveBindings[Index];
+            (*Callback)(Position);
             bHandled = true;
         }
     }

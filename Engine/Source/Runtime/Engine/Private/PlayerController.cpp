@@ -33,7 +33,12 @@ bool APlayerController::InputKey(const FKey& Key, const EInputEvent Event)
     }
     else if (Event == IE_Released)
     {
-        PressedKeys.RemoveSingle(Key);
+        // Keeps the storage, so that tapping keys allocates nothing.
+        const int32 Index = PressedKeys.Find(Key);
+        if (Index != INDEX_NONE)
+        {
+            PressedKeys.RemoveAt(Index, 1, false);
+        }
     }
     return bInputEnabled && InputComponent && InputComponent->DispatchKey(Key, Event);
 }

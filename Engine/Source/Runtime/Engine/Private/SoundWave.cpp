@@ -55,8 +55,8 @@ bool ParseWav(const TArray<uint8>& Bytes, FWavContents& Out, FString& OutReason)
     const uint32 RiffSize = ReadLittleEndian(Bytes, 4, 4);
     if (static_cast<uint64>(RiffSize) + 8 != static_cast<uint64>(FileSize))
     {
-        OutReason = FString::Printf(TEXT("its header claims %u bytes but the file holds %d"), RiffSize + 8u,
-                                    FileSize);
+        OutReason = FString::Printf(TEXT("its header claims %llu bytes but the file holds %d"),
+                                    static_cast<unsigned long long>(RiffSize) + 8u, FileSize);
         return false;
     }
     bool bHaveFormat = false;

@@ -6,7 +6,43 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
+
 DEFINE_LOG_CATEGORY_STATIC(LogTexture, Log, All);
+
+namespace
+{
+// The RGBA pixels of a texture are one byte array, which counts its elements in int32.
+bool FitsPixelArray(const int64 Width, const int64 Height)
+{
+    return Width * Height * 4 <= MAX_int32;
+}
+
+// The size a PNG's header claims, read before anything is decoded: the decoder would first allocate it all.
+bool ReadPngHeaderSize(const TArray<uint8>& Bytes, int64& OutWidth, int64& OutHeight)
+{
+    static constexpr uint8 Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (Bytes.Num() < 24 || std::memcmp(Bytes.GetData(), Signature, sizeof(Signature)) != 0 ||
+        std::memcmp(Bytes.GetData() + 12, "IHDR", 4) != 0)
+    {
+        return false;
+    }
+    const auto ReadBigEndian = [&Bytes](const int32 Offset)
+    {
+        return (static_cast<int64>(Bytes[Offset]) << 24) | (Bytes[Offset + 1] << 16) |
+               (Bytes[Offset + 2] << 8) | Bytes[Offset + 3];
+    };
+    OutWidth = ReadBigEndian(16);
+    OutHeight = ReadBigEndian(20);
+    return true;
+}
+
+void LogTooLarge(const FString& Path, const int64 Width, const int64 Height)
+{
+    UE_LOG(LogTexture, Error, TEXT("Texture file '%s' is too large: %lld x %lld pixels"), *Path,
+           static_cast<long long>(Width), static_cast<long long>(Height));
+}
+} // namespace
 
 UTexture2D* UTexture2D::LoadFromFile(const FString& Path, UObject* Outer)
 {
@@ -15,6 +51,14 @@ UTexture2D* UTexture2D::LoadFromFile(const FString& Path, UObject* Outer)
     if (!File.Load(Path, FileError))
     {
         UE_LOG(LogTexture, Error, TEXT("Texture file '%s' %s"), *Path, *FileError);
+        return nullptr;
+    }
+    int64 ClaimedWidth = 0;
+    int64 ClaimedHeight = 0;
+    if (ReadPngHeaderSize(File.Bytes, ClaimedWidth, ClaimedHeight) &&
+        !FitsPixelArray(ClaimedWidth, ClaimedHeight))
+    {
+        LogTooLarge(Path, ClaimedWidth, ClaimedHeight);
         return nullptr;
     }
     SDL_RWops* const Stream = File.OpenStream();
@@ -26,6 +70,12 @@ UTexture2D* UTexture2D::LoadFromFile(const FString& Path, UObject* Outer)
     }
     // SDL_PIXELFORMAT_ABGR8888 is R, G, B, A in memory order on little-endian machines; RGBA32 names
     // that order on every machine.
+    if (!FitsPixelArray(Loaded->w, Loaded->h))
+    {
+        LogTooLarge(Path, Loaded->w, Loaded->h);
+        SDL_FreeSurface(Loaded);
+        return nullptr;
+    }
     SDL_Surface* Converted = SDL_ConvertSurfaceFormat(Loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(Loaded);
     if (!Converted)

@@ -28,14 +28,19 @@ public:
 class FRecordingAudioDevice : public IAudioDevice
 {
 public:
-    // A long run without a sound device keeps only the first MaxRecordedPlays plays, so the record cannot grow
-    // without bound; the later ones are counted.
+    // A long run without a sound device keeps only the first MaxRecordedPlays plays, so the record cannot
+    // grow without bound; the later ones are counted.
     static constexpr int32 MaxRecordedPlays = 1 << 16;
 
     void PlaySound2D(const FSoundPlay& Play) override
     {
         if (Plays.Num() < MaxRecordedPlays)
         {
+            // The whole record at once: growing it while a game plays would allocate in its frames.
+            if (Plays.Max() == 0)
+            {
+                Plays.Reserve(MaxRecordedPlays);
+            }
             Plays.Add(Play);
         }
         else

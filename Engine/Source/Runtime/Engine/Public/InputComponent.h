@@ -33,19 +33,21 @@ public:
     bool DispatchMouseMove(const FVector2D& Position) const;
 
 private:
+    // Shared, so that a dispatch can keep a callback alive while the callback changes the bindings without
+    // copying (and allocating) the callable each time.
     struct FKeyBinding
     {
         FKey Key;
         EInputEvent Event = IE_Pressed;
-        FKeyCallback Callback;
+        TSharedPtr<const FKeyCallback> Callback;
     };
     struct FAxisBinding
     {
         FKey Key;
-        FAxisCallback Callback;
+        TSharedPtr<const FAxisCallback> Callback;
     };
 
     TArray<FKeyBinding> KeyBindings;
     TArray<FAxisBinding> AxisBindings;
-    TArray<FMouseMoveCallback> MouseMoveBindings;
+    TArray<TSharedPtr<const FMouseMoveCallback>> MouseMoveBindings;
 };

@@ -159,6 +159,62 @@ TEST_F(FAssetTest, PngLoadsAsRgbaRowsTopDown)
     EXPECT_NE(Texture->GetChangeCounter(), Counter);
 }
 
+TEST_F(FAssetTest, PngWhosePixelsCannotFitAByteArrayIsRefusedBeforeDecoding)
+{
+    // A PNG that stops after its header: only the sizes the header claims are read.
+    const auto HeaderOnlyPng = [](const uint32 Width, const uint32 Height)
+    {
+        std::string Chunk = "IHDR";
+        for (const uint32 Value : {Width, Height})
+        {
+            for (int32 Shift = 24; Shift >= 0; Shift -= 8)
+            {
+                Chunk.push_back(static_cast<char>((Value >> Shift) & 0xFF));
+            }
+        }
+        Chunk += std::string("\x08\x06\x00\x00\x00", 5);
+        uint32 Crc = 0xFFFFFFFFu;
+        for (const char Byte : Chunk)
+        {
+            Crc ^= static_cast<uint8>(Byte);
+            for (int32 Bit = 0; Bit < 8; ++Bit)
+            {
+                Crc = (Crc >> 1) ^ (0xEDB88320u & (0u - (Crc & 1u)));
+            }
+        }
+        Crc ^= 0xFFFFFFFFu;
+        std::string Bytes = std::string("\x89PNG\r\n\x1a\n", 8) + std::string("\0\0\0\x0d", 4) + Chunk;
+        for (int32 Shift = 24; Shift >= 0; Shift -= 8)
+        {
+            Bytes.push_back(static_cast<char>((Crc >> Shift) & 0xFF));
+        }
+        return Bytes;
+    };
+    const struct
+    {
+        const char* Name;
+        uint32 Width;
+        uint32 Height;
+    } Cases[] = {{"a-million-square", 1000000, 1000000}, {"just-over-2gb", 23171, 23171}};
+    for (const auto& Case : Cases)
+    {
+        const FString Path = PathOf((std::string(Case.Name) + ".png").c_str());
+        WriteBytes(Path, HeaderOnlyPng(Case.Width, Case.Height));
+        const int Result =
+            FTestWatchdog::Run(30,
+                               [&Path]
+                               {
+                                   FLogCapture Capture;
+                                   return UTexture2D::LoadFromFile(Path) == nullptr &&
+                                                  Capture.Contains(Path, ELogVerbosity::Error) &&
+                                                  Capture.Contains(TEXT("too large"))
+                                              ? 0
+                                              : 1;
+                               });
+        EXPECT_EQ(Result, 0) << Case.Name << " (-1: crashed)";
+    }
+}
+
 TEST_F(FAssetTest, WavWhoseSizesOrFormatTheMixerCannotTrustIsRefusedWithItsPath)
 {
     // Overwrites Count little-endian bytes at Offset: 4 RIFF size, 20 format tag, 22 channels, 24 rate,
@@ -181,6 +237,7 @@ TEST_F(FAssetTest, WavWhoseSizesOrFormatTheMixerCannotTrustIsRefusedWithItsPath)
         {"sixty-bytes", Good.substr(0, 60), "claims"},
         {"claims-2gb", Patched(Patched(Good, 40, 0x7FFFFFF0u, 4), 4, 0x7FFFFFF0u + 36, 4), "claims"},
         {"riff-too-small", Patched(Good, 4, 36 + 100, 4), "claims"},
+        {"riff-size-largest", Patched(Good, 4, 0xFFFFFFFFu, 4), "claims 4294967303 bytes"},
         {"data-past-end", Patched(Good, 40, 202, 4), "claims"},
         {"empty-data", WavBytes(1, 22050, 0), "empty"},
         {"half-frame", Patched(Patched(Good + std::string(1, '\0'), 40, 201, 4), 4, 36 + 201, 4), "whole"},

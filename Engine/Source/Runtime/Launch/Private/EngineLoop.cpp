@@ -269,6 +269,12 @@ int32 FEngineLoop::Run()
         }
         bRunning = bWindowOpen && !FApp::IsQuitRequested() && !(Options.Frames && Frame >= *Options.Frames);
     }
+    // The last lines are still buffered: a write error may only show when they go out.
+    if (Trace != nullptr && std::fflush(Trace) != 0)
+    {
+        std::fprintf(stderr, "Voidmere: cannot write the trace file %s\n", Options.TracePath.c_str());
+        return 1;
+    }
 
     if (NextScreenshot < Screenshots.size())
     {

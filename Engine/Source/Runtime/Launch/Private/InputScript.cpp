@@ -79,16 +79,30 @@ bool ParseFrame(const std::string& Word, int64& OutFrame)
 
 std::string QuoteScriptText(const std::string& Text)
 {
-    if (Text.size() <= MaxQuotedBytes)
+    size_t Cut = Text.size();
+    if (Text.size() > MaxQuotedBytes)
     {
-        return "'" + Text + "'";
+        Cut = MaxQuotedBytes;
+        while (Cut > 0 && (static_cast<unsigned char>(Text[Cut]) & 0xC0) == 0x80)
+        {
+            --Cut;
+        }
     }
-    size_t Cut = MaxQuotedBytes;
-    while (Cut > 0 && (static_cast<unsigned char>(Text[Cut]) & 0xC0) == 0x80)
+    std::string Quoted = "'";
+    for (size_t Index = 0; Index < Cut; ++Index)
     {
-        --Cut;
+        const unsigned char Byte = static_cast<unsigned char>(Text[Index]);
+        if (Byte < 0x20 || Byte == 0x7F)
+        {
+            static constexpr char Digits[] = "0123456789abcdef";
+            Quoted += {'\\', 'x', Digits[Byte >> 4], Digits[Byte & 0xF]};
+        }
+        else
+        {
+            Quoted += static_cast<char>(Byte);
+        }
     }
-    return "'" + Text.substr(0, Cut) + "...'";
+    return Quoted + (Cut < Text.size() ? "...'" : "'");
 }
 
 bool FInputScript::Parse(const std::string& InText, const std::string& InSourceName, std::string& OutError)
@@ -118,6 +132,12 @@ bool FInputScript::Parse(const std::string& InText, const std::string& InSourceN
             OutError = SourceName + ":" + std::to_string(LineNumber) + ": " + Reason;
             return false;
         };
+
+        // Numbers are read up to a NUL, so "1<NUL>junk" would pass for frame 1.
+        if (Line.find('\0') != std::string::npos)
+        {
+            return Fail("the line holds a NUL byte");
+        }
 
         FInputScriptCommand Command;
         Command.Line = LineNumber;

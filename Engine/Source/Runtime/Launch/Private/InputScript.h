@@ -32,7 +32,7 @@ struct FInputScriptCommand
 };
 
 // Text from a script line in single quotes for a message, cut to a short prefix (whole UTF-8 characters) and
-// "..." when it is long, so that a huge word cannot flood the error output.
+// "..." when it is long, so that a huge word cannot flood the error output; control bytes are shown as \xNN.
 std::string QuoteScriptText(const std::string& Text);
 
 class FInputScript

@@ -185,7 +185,7 @@ const char* GetLaunchUsage()
            "                        '#' starts a comment; numbers (floats and vector parts) lie within\n"
            "                        -1e6 to 1e6, and NumAsteroidsOverride and NumPowerupsOverride are at\n"
            "                        most 20000\n"
-           "  --trace FILE          write one JSON line per frame: frame, time and the game's state\n"
+           "  --trace FILE          one JSON line per frame: frame, time, game state (allocates each frame)\n"
            "  --screenshot F:FILE   write the field as a PNG after frame F (repeatable)\n"
            "  --saved-dir DIR       folder for saved data such as the high scores\n"
            "  --content-dir DIR     folder of the generated content (default: $VOIDMERE_CONTENT_DIR,\n"

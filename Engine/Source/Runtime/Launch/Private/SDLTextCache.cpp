@@ -90,23 +90,100 @@ bool FSDLTextCache::Initialize(std::string& OutError)
     return true;
 }
 
-TTF_Font* FSDLTextCache::GetFont(const ETextFace Face, int32 PixelSize)
+FSDLTextCache::FOpenFont* FSDLTextCache::GetOpenFont(const ETextFace Face, int32 PixelSize)
 {
     PixelSize = std::max(PixelSize, 1);
-    for (const FOpenFont& Open : Fonts)
+    for (FOpenFont& Open : Fonts)
     {
         if (Open.Face == Face && Open.PixelSize == PixelSize)
         {
-            return Open.Font;
+            return &Open;
         }
     }
     TTF_Font* const Font =
         TTF_OpenFont(Face == ETextFace::Bold ? BoldFontPath() : RegularFontPath(), PixelSize);
-    if (Font != nullptr)
+    if (Font == nullptr)
     {
-        Fonts.push_back(FOpenFont{Face, PixelSize, Font});
+        return nullptr;
     }
-    return Font;
+    FOpenFont Open;
+    Open.Face = Face;
+    Open.PixelSize = PixelSize;
+    Open.Font = Font;
+    LearnDigitRuns(Open);
+    Fonts.push_back(Open);
+    return &Fonts.back();
+}
+
+TTF_Font* FSDLTextCache::GetFont(const ETextFace Face, const int32 PixelSize)
+{
+    const FOpenFont* const Open = GetOpenFont(Face, PixelSize);
+    return Open != nullptr ? Open->Font : nullptr;
+}
+
+void FSDLTextCache::LearnDigitRuns(FOpenFont& Open)
+{
+    const auto Width = [&Open](const char* const Text)
+    {
+        int Measured = 0;
+        int Height = 0;
+        return TTF_SizeUTF8(Open.Font, Text, &Measured, &Height) == 0 ? Measured : -1;
+    };
+    // Singles and pairs cover the ends of a run, where the ink of a digit can reach past its advance, and
+    // any kerning between neighbours.
+    const int32 Single = Width("0");
+    const int32 Pair = Width("00");
+    if (Single <= 0 || Pair <= 0)
+    {
+        return;
+    }
+    char Text[MaxDigitRun + 1] = {};
+    for (char First = '0'; First <= '9'; ++First)
+    {
+        Text[0] = First;
+        Text[1] = '\0';
+        if (Width(Text) != Single)
+        {
+            return;
+        }
+        for (char Second = '0'; Second <= '9'; ++Second)
+        {
+            Text[1] = Second;
+            Text[2] = '\0';
+            if (Width(Text) != Pair)
+            {
+                return;
+            }
+        }
+    }
+    for (size_t Length = 1; Length <= MaxDigitRun; ++Length)
+    {
+        Text[Length - 1] = '0';
+        Text[Length] = '\0';
+        Open.DigitRunWidths[Length] = Width(Text);
+        if (Open.DigitRunWidths[Length] <= 0)
+        {
+            return;
+        }
+    }
+    Open.bDigitsInterchangeable = true;
+}
+
+int32 FSDLTextCache::MeasureLineWidth(const FOpenFont& Open, const std::u16string_view Line)
+{
+    if (Line.empty())
+    {
+        return 0;
+    }
+    if (Open.bDigitsInterchangeable && Line.size() <= MaxDigitRun &&
+        std::all_of(Line.begin(), Line.end(),
+                    [](const char16_t Unit) { return Unit >= u'0' && Unit <= u'9'; }))
+    {
+        return Open.DigitRunWidths[Line.size()];
+    }
+    int Width = 0;
+    int Height = 0;
+    return TTF_SizeUTF8(Open.Font, ToUtf8(Line).c_str(), &Width, &Height) == 0 ? Width : 0;
 }
 
 const std::string& FSDLTextCache::ToUtf8(const std::u16string_view Text)
@@ -130,11 +207,12 @@ FSDLTextCache::FCached* FSDLTextCache::FindOrMeasure(const std::u16string_view T
         }
     }
 
-    TTF_Font* const Font = GetFont(Face, PixelSize);
-    if (Font == nullptr)
+    const FOpenFont* const Open = GetOpenFont(Face, PixelSize);
+    if (Open == nullptr)
     {
         return nullptr;
     }
+    TTF_Font* const Font = Open->Font;
     FCached Entry;
     Entry.Hash = Hash;
     Entry.Text = Text;
@@ -145,12 +223,7 @@ FSDLTextCache::FCached* FSDLTextCache::FindOrMeasure(const std::u16string_view T
     ForEachLine(Text,
                 [&](const std::u16string_view Line)
                 {
-                    int Width = 0;
-                    int Height = 0;
-                    if (!Line.empty() && TTF_SizeUTF8(Font, ToUtf8(Line).c_str(), &Width, &Height) == 0)
-                    {
-                        Entry.Entry.Width = std::max(Entry.Entry.Width, Width);
-                    }
+                    Entry.Entry.Width = std::max(Entry.Entry.Width, MeasureLineWidth(*Open, Line));
                     ++Lines;
                 });
     Entry.Entry.Height = (Lines - 1) * TTF_FontLineSkip(Font) + TTF_FontHeight(Font);

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,14 +71,25 @@ private:
         FEntry Entry;
     };
 
+    // The readouts show numbers that change during play. Where every digit measures the same alone and
+    // in every pair, a run of digits measures by its length alone, so new numbers need no shaping (which
+    // allocates inside the font library).
+    static constexpr size_t MaxDigitRun = 10;
+
     struct FOpenFont
     {
         ETextFace Face = ETextFace::Regular;
         int32 PixelSize = 0;
         TTF_Font* Font = nullptr;
+        bool bDigitsInterchangeable = false;
+        // Index N: the width of N digits; index 0 unused.
+        std::array<int32, MaxDigitRun + 1> DigitRunWidths{};
     };
 
+    FOpenFont* GetOpenFont(ETextFace Face, int32 PixelSize);
     TTF_Font* GetFont(ETextFace Face, int32 PixelSize);
+    static void LearnDigitRuns(FOpenFont& Open);
+    int32 MeasureLineWidth(const FOpenFont& Open, std::u16string_view Line);
     const std::string& ToUtf8(std::u16string_view Text);
     FCached* FindOrMeasure(std::u16string_view Text, ETextFace Face, int32 PixelSize);
 

@@ -89,6 +89,12 @@ TEST(InputScript, QuotesALongWordOnlyInPartAndWholeCharactersOnly)
     // A two-byte character straddling the cut is left out whole.
     EXPECT_EQ(QuoteScriptText(std::string(39, 'a') + "\xC3\xA9" + "b"), "'" + std::string(39, 'a') + "...'");
     EXPECT_EQ(QuoteScriptText(std::string(40, 'a')), "'" + std::string(40, 'a') + "'");
+
+    // A control byte would garble the one line of the message; a NUL would end a number early and cut it.
+    EXPECT_FALSE(Script.Parse("1\x1b[2J call OnFire\n", "s.txt", Error));
+    EXPECT_EQ(Error, "s.txt:1: '1\\x1b[2J' is not a frame number of at least 1");
+    EXPECT_FALSE(Script.Parse(std::string("1\0 call OnFire\n", 16), "s.txt", Error));
+    EXPECT_EQ(Error, "s.txt:1: the line holds a NUL byte");
 }
 
 TEST(InputScript, AByteOrderMarkBeforeTheFirstLineIsSkipped)

@@ -190,6 +190,13 @@ TEST_F(LaunchProgram, TraceHasOneLinePerFrameWithTheReportersState)
     EXPECT_EQ(ULaunchTestView::Observed.DeltaTimes, (std::vector<float>{0.1f, 0.1f, 0.1f}));
 }
 
+TEST_F(LaunchProgram, ATraceThatCannotBeWrittenToTheEndFailsTheRun)
+{
+    // A short trace stays in the stream's buffer until the end of the run: losing it there is a failure too.
+    EXPECT_EQ(Run({"--headless", "--frames", "3", "--trace", "/dev/full"}), 1);
+    EXPECT_NE(Errors.find("cannot write the trace file /dev/full"), std::string::npos) << Errors;
+}
+
 TEST_F(LaunchProgram, QuitGameEndsTheRunAfterTheFrame)
 {
     ULaunchTestView::QuitAfterTicks = 4;

@@ -64,7 +64,9 @@ TEST(LaunchSteadyFrames, DrawingTheSameElementsAgainAllocatesNothing)
     Renderer.Render(Elements, FLetterbox::Fit(480, 270));
     TextCache.EndFrame();
 
-    FAllocationCounter::Start();
+    // SDL's software renderer allocates inside SDL for each textured batch it rasterises; what is counted
+    // here is the renderer's own work.
+    FAllocationCounter::Start(false);
     Paint();
     Renderer.Render(Elements, FLetterbox::Fit(480, 270));
     TextCache.EndFrame();

@@ -75,3 +75,38 @@ TEST(SDLTextCache, TextUnusedForAWhileIsDropped)
     }
     EXPECT_EQ(Cache.GetCachedCount(), 1);
 }
+
+TEST(SDLTextCache, NumbersMeasureExactlyAsTheFontLibraryShapesThem)
+{
+    FSDLTextCache Cache;
+    std::string Error;
+    ASSERT_TRUE(Cache.Initialize(Error)) << Error;
+    struct FCase
+    {
+        ETextFace Face;
+        int32 PixelSize;
+        const char* Font;
+    };
+    const FCase Cases[] = {{ETextFace::Regular, 37, FSDLTextCache::RegularFontPath()},
+                           {ETextFace::Bold, 24, FSDLTextCache::BoldFontPath()},
+                           {ETextFace::Regular, 11, FSDLTextCache::RegularFontPath()}};
+    // Runs of digits take the measured-by-length path; the longer and mixed ones are shaped as before.
+    const char* const Texts[] = {"0",       "1",          "7",           "19",  "4711", "11111",
+                                 "9999990", "1234567890", "12345678901", "-25", "12 34"};
+    for (const FCase& Case : Cases)
+    {
+        TTF_Font* const Font = TTF_OpenFont(Case.Font, Case.PixelSize);
+        ASSERT_NE(Font, nullptr);
+        for (const char* const Text : Texts)
+        {
+            int Expected = 0, ExpectedHeight = 0;
+            ASSERT_EQ(TTF_SizeUTF8(Font, Text, &Expected, &ExpectedHeight), 0);
+            const std::u16string Wide(Text, Text + std::char_traits<char>::length(Text));
+            int32 Width = 0, Height = 0;
+            Cache.Measure(Wide, Case.Face, Case.PixelSize, Width, Height);
+            EXPECT_EQ(Width, Expected) << Text << " at " << Case.PixelSize;
+            EXPECT_EQ(Height, TTF_FontHeight(Font)) << Text;
+        }
+        TTF_CloseFont(Font);
+    }
+}

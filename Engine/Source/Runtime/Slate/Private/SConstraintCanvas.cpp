@@ -103,6 +103,11 @@ SConstraintCanvas::FScopedWidgetSlotArguments SConstraintCanvas::AddSlot()
     return FScopedWidgetSlotArguments(*this);
 }
 
+void SConstraintCanvas::ReserveSlots(const int32 Count)
+{
+    Children.Reserve(Count);
+}
+
 int32 SConstraintCanvas::RemoveSlot(const TSharedRef<SWidget>& Widget)
 {
     const int32 Index = Children.Find(Widget.Get());

@@ -61,6 +61,8 @@ public:
     FScopedWidgetSlotArguments AddSlot();
     // Removes (and destroys) the slot holding Widget; its index, or INDEX_NONE when no slot holds it.
     int32 RemoveSlot(const TSharedRef<SWidget>& Widget);
+    // Room for Count children, for a canvas whose children come and go.
+    void ReserveSlots(int32 Count);
     void ClearChildren();
     int32 NumSlots() const { return Children.Num(); }
     FSlot& GetSlot(const int32 Index) { return Children[Index]; }

@@ -16,11 +16,22 @@ void FSlateDrawElement::Begin(const EElementType InType, const int32 InLayer,
     UVRegion = FBox2f();
     BrushDrawType = ESlateBrushDrawType::Image;
     BrushMargin = FMargin();
-    // Reset rather than Empty: an element slot keeps its capacity for the next frame.
-    Points.Reset();
+    PointsIndex = INDEX_NONE;
     Thickness = 1.f;
     bAntialias = true;
-    Text.Reset();
+    TextIndex = INDEX_NONE;
+}
+
+const TArray<FVector2f>& FSlateDrawElement::GetPoints() const
+{
+    static const TArray<FVector2f> NoPoints;
+    return Owner != nullptr && PointsIndex != INDEX_NONE ? Owner->GetPointsStorage(PointsIndex) : NoPoints;
+}
+
+const FString& FSlateDrawElement::GetText() const
+{
+    static const FString NoText;
+    return Owner != nullptr && TextIndex != INDEX_NONE ? Owner->GetTextStorage(TextIndex) : NoText;
 }
 
 void FSlateDrawElement::MakeBox(FSlateWindowElementList& ElementList, const int32 InLayer,
@@ -52,9 +63,11 @@ void FSlateDrawElement::AddLines(FSlateWindowElementList& ElementList, const int
     }
     FSlateDrawElement& Element = ElementList.AddUninitialized();
     Element.Begin(EElementType::ET_Line, InLayer, PaintGeometry, InDrawEffects, InTint);
+    Element.PointsIndex = ElementList.AddPoints();
+    TArray<FVector2f>& Stored = ElementList.GetPointsStorage(Element.PointsIndex);
     for (const PointType& Point : Points)
     {
-        Element.Points.Add(FVector2f(Point));
+        Stored.Add(FVector2f(Point));
     }
     Element.Thickness = Thickness;
     Element.bAntialias = bAntialias;
@@ -87,7 +100,8 @@ void FSlateDrawElement::MakeText(FSlateWindowElementList& ElementList, const int
     }
     FSlateDrawElement& Element = ElementList.AddUninitialized();
     Element.Begin(EElementType::ET_Text, InLayer, PaintGeometry, InDrawEffects, InTint);
-    Element.Text.Append(InText);
+    Element.TextIndex = ElementList.AddText();
+    ElementList.GetTextStorage(Element.TextIndex).Append(InText);
     Element.FontInfo = InFontInfo;
 }
 

@@ -2,9 +2,17 @@
 
 #include <algorithm>
 
+namespace
+{
+constexpr int32 ReservedTextLength = 64;
+constexpr int32 ReservedPoints = 16;
+} // namespace
+
 void FSlateWindowElementList::Reset()
 {
     NumElements = 0;
+    NumPointSets = 0;
+    NumTexts = 0;
     bSortedValid = false;
 }
 
@@ -19,9 +27,29 @@ FSlateDrawElement& FSlateWindowElementList::AddUninitialized()
     bSortedValid = false;
     if (NumElements == Elements.Num())
     {
-        Elements.AddDefaulted();
+        Elements.AddDefaulted_GetRef().Owner = this;
     }
     return Elements[NumElements++];
+}
+
+int32 FSlateWindowElementList::AddPoints()
+{
+    if (NumPointSets == PointSets.Num())
+    {
+        PointSets.AddDefaulted();
+    }
+    PointSets[NumPointSets].Reset();
+    return NumPointSets++;
+}
+
+int32 FSlateWindowElementList::AddText()
+{
+    if (NumTexts == Texts.Num())
+    {
+        Texts.AddDefaulted();
+    }
+    Texts[NumTexts].Reset();
+    return NumTexts++;
 }
 
 const TArray<const FSlateDrawElement*>& FSlateWindowElementList::GetSortedElements() const

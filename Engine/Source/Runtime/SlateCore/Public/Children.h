@@ -45,6 +45,7 @@ public:
     const SlotType& operator[](const int32 Index) const { return *Slots[Index]; }
     bool IsValidIndex(const int32 Index) const { return Slots.IsValidIndex(Index); }
 
+    void Reserve(const int32 Count) { Slots.Reserve(Count); }
     int32 Add(const TSharedRef<SlotType>& InSlot) { return Insert(InSlot, Slots.Num()); }
     int32 Insert(const TSharedRef<SlotType>& InSlot, const int32 Index)
     {

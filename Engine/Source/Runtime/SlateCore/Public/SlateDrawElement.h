@@ -88,12 +88,12 @@ public:
     const FMargin& GetBrushMargin() const { return BrushMargin; }
 
     // Lines.
-    const TArray<FVector2f>& GetPoints() const { return Points; }
+    const TArray<FVector2f>& GetPoints() const;
     float GetThickness() const { return Thickness; }
     bool IsAntialiased() const { return bAntialias; }
 
     // Text.
-    const FString& GetText() const { return Text; }
+    const FString& GetText() const;
     const FSlateFontInfo& GetFontInfo() const { return FontInfo; }
 
 private:
@@ -122,10 +122,13 @@ private:
     ESlateBrushDrawType::Type BrushDrawType = ESlateBrushDrawType::Image;
     FMargin BrushMargin;
 
-    TArray<FVector2f> Points;
+    // The points and the text live in the list, by their order in the frame among elements of their kind,
+    // so that they keep their storage however the mix of elements before them changes.
+    const FSlateWindowElementList* Owner = nullptr;
+    int32 PointsIndex = INDEX_NONE;
     float Thickness = 1.f;
     bool bAntialias = true;
 
-    FString Text;
+    int32 TextIndex = INDEX_NONE;
     FSlateFontInfo FontInfo;
 };

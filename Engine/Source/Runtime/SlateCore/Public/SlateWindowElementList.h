@@ -25,8 +25,22 @@ public:
     FSlateDrawElement& AddUninitialized();
 
 private:
+    friend class FSlateDrawElement;
+
+    // The next point array or text of this frame, emptied, with the storage it had in earlier frames.
+    int32 AddPoints();
+    int32 AddText();
+    TArray<FVector2f>& GetPointsStorage(const int32 Index) { return PointSets[Index]; }
+    const TArray<FVector2f>& GetPointsStorage(const int32 Index) const { return PointSets[Index]; }
+    FString& GetTextStorage(const int32 Index) { return Texts[Index]; }
+    const FString& GetTextStorage(const int32 Index) const { return Texts[Index]; }
+
     TArray<FSlateDrawElement> Elements;
     int32 NumElements = 0;
+    TArray<TArray<FVector2f>> PointSets;
+    int32 NumPointSets = 0;
+    TArray<FString> Texts;
+    int32 NumTexts = 0;
     mutable TArray<const FSlateDrawElement*> SortedElements;
     mutable bool bSortedValid = false;
 };

@@ -47,6 +47,14 @@ void Uninstall(TSharedPtr<SWidget> Widget) // NOLINT(performance-unnecessary-val
     }
 }
 
+void ReserveRootCanvasSlots(const int32 Count)
+{
+    if (const TSharedPtr<SConstraintCanvas> Canvas = GetRootSlateCanvas())
+    {
+        Canvas->ReserveSlots(Canvas->GetChildren()->Num() + Count);
+    }
+}
+
 void Show(SWidget* Widget, const bool bShow)
 {
     if (Widget)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "RecyclingAllocator.h"
 #include "SLeafWidget.h"
 #include "SlateBrush.h"
 #include "VantirParticle.h"
@@ -65,7 +66,8 @@ public:
     float MinParticleLifetime = 0.5f;
     float MaxParticleLifetime = 1.5f;
     float FinalOpacity = 1.0f;
-    TArray<FVantirParticle> Particles;
+    // Recycled: a burst is made for every kill.
+    TArray<FVantirParticle, TRecyclingAllocator<FVantirParticle>> Particles;
     FSlateBrush ParticleBrush;
 
 private:

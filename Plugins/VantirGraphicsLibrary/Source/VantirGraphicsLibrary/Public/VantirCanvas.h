@@ -19,6 +19,8 @@ extern UCanvasPanel* RootCanvas;
 
 // Takes any widget off the root canvas; the canvas destroys the slot that held it.
 void Uninstall(TSharedPtr<SWidget> Widget);
+// Room on the root canvas for Count more play objects than it holds now.
+void ReserveRootCanvasSlots(int32 Count);
 
 // Shown widgets are drawn but never take pointer input; hidden ones are collapsed. Null is ignored.
 void Show(SWidget* Widget, bool bShow);
