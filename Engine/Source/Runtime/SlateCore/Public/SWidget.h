@@ -65,6 +65,9 @@ public:
     {
         RenderTransform = InTransform;
     }
+    // Sets a transform in place, without an optional built and copied on the way, for widgets turned every
+    // frame.
+    void SetRenderTransform(const FSlateRenderTransform& InTransform) { RenderTransform.Emplace(InTransform); }
     // The point the render transform turns about, as a fraction of the widget's size.
     const FVector2D& GetRenderTransformPivot() const { return RenderTransformPivot; }
     void SetRenderTransformPivot(const FVector2D& InPivot) { RenderTransformPivot = InPivot; }
