@@ -3,6 +3,7 @@
 #include "AllocationCounter.h"
 #include "LaunchProgram.h"
 #include "LevelStartup.h"
+#include "PlayerShip.h"
 
 #include <fstream>
 
@@ -22,11 +23,18 @@ struct FWholeGameRun
     int32 Splits = 0;
     int32 Explosions = 0;
     int32 PowerupFrames = 0;
+    int32 Pickups = 0;
+    int32 BonusShips = 0;
+    int32 LastShips = 0;
     int32 SaucerFrames = 0;
     int32 LastScore = 0;
     int32 LastRocks = 0;
     int32 LastExplosions = 0;
     int32 LastWave = 0;
+    // The ship's power-up counters, which only a pick-up raises.
+    int32 LastDoubleShots = 0;
+    float LastShield = 0.0f;
+    float LastInvincibility = 0.0f;
     // The first frames that allocated, for the failure message.
     int32 AllocatingFrames[16] = {};
     int32 NumAllocatingFrames = 0;
@@ -54,6 +62,11 @@ struct FPlayAccess : UVoidmerePlayView
     {
         return (View.*(&FPlayAccess::Enemies)).EnemyShips.Num();
     }
+    static int32 ShipsLeft(const UVoidmerePlayView& View) { return View.*(&FPlayAccess::NumPlayerShips); }
+    static const FPlayerShip* Ship(const UVoidmerePlayView& View)
+    {
+        return (View.*(&FPlayAccess::PlayerShip)).Get();
+    }
 };
 
 // Runs after the design's own tick each frame: starts counting when the run's first counted wave begins,
@@ -70,6 +83,13 @@ void WatchFrame(const FGeometry&, float)
         Run.LastRocks = FPlayAccess::Rocks(View);
         Run.LastExplosions = FPlayAccess::Bursts(View);
         Run.LastWave = Wave;
+        Run.LastShips = FPlayAccess::ShipsLeft(View);
+        if (const FPlayerShip* const Ship = FPlayAccess::Ship(View))
+        {
+            Run.LastDoubleShots = Ship->DoubleShots.Value;
+            Run.LastShield = Ship->Shield.Value;
+            Run.LastInvincibility = Ship->Invincibility.Value;
+        }
         FAllocationCounter::Start();
         return;
     }
@@ -93,6 +113,18 @@ void WatchFrame(const FGeometry&, float)
     Run.Explosions += Bursts > Run.LastExplosions ? 1 : 0;
     Run.PowerupFrames += FPlayAccess::PowerupCount(View) > 0 ? 1 : 0;
     Run.SaucerFrames += FPlayAccess::SaucerCount(View) > 0 ? 1 : 0;
+    if (const FPlayerShip* const Ship = FPlayAccess::Ship(View))
+    {
+        Run.Pickups += Ship->DoubleShots.Value > Run.LastDoubleShots || Ship->Shield.Value > Run.LastShield ||
+                               Ship->Invincibility.Value > Run.LastInvincibility
+                           ? 1
+                           : 0;
+        Run.LastDoubleShots = Ship->DoubleShots.Value;
+        Run.LastShield = Ship->Shield.Value;
+        Run.LastInvincibility = Ship->Invincibility.Value;
+    }
+    Run.BonusShips += FPlayAccess::ShipsLeft(View) > Run.LastShips ? 1 : 0;
+    Run.LastShips = FPlayAccess::ShipsLeft(View);
     Run.LastScore = Score;
     Run.LastRocks = Rocks;
     Run.LastExplosions = Bursts;
@@ -139,11 +171,9 @@ void RegisterWatchOnce()
 } // namespace
 
 // The real program and design, driven through the key bindings like a player in god mode who turns and
-// fires: after the first wave, waves of kills, splits, bursts, power-ups and saucers allocate nothing.
-// Disabled while five of the run's 4,837 counted frames still allocate, each for something the game does for
-// the first time: a bonus ship's new icon on the lives readout, the first play of a readout's flash, a burst
-// of a size not made before, and a new high of the frame's element list.
-TEST_F(FDesignTest, DISABLED_ASeededGameAllocatesNothingAfterItsFirstWave)
+// fires: after the first wave, waves of kills, splits, bursts, power-ups picked up and saucers allocate
+// nothing, the first bonus ship's icon, readout flash, saucer burst and most crowded frame included.
+TEST_F(FDesignTest, ASeededGameAllocatesNothingAfterItsFirstWave)
 {
     if (!FAllocationCounter::CountsCAllocations())
     {
@@ -190,6 +220,8 @@ TEST_F(FDesignTest, DISABLED_ASeededGameAllocatesNothingAfterItsFirstWave)
     EXPECT_GT(Run.Splits, 0);
     EXPECT_GT(Run.Explosions, 0);
     EXPECT_GT(Run.PowerupFrames, 0);
+    EXPECT_GT(Run.Pickups, 0);
+    EXPECT_GT(Run.BonusShips, 0);
     EXPECT_GT(Run.SaucerFrames, 0);
     std::string Frames;
     for (int32 Index = 0; Index < Run.NumAllocatingFrames; ++Index)

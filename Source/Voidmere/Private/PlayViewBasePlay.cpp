@@ -2,6 +2,7 @@
 #include "Asteroid.h"
 #include "EnemyShip.h"
 #include "Explosions.h"
+#include "GameViewportClient.h"
 #include "ObjectKinds.h"
 #include "PlayObject2D.h"
 #include "PlayViewBase.h"
@@ -15,6 +16,7 @@
 #include "VantirMath.h"
 #include "VantirParticle.h"
 #include "VantirSpriteWidgetAtlas.h"
+#include "World.h"
 
 namespace
 {
@@ -22,6 +24,25 @@ constexpr int32 MaxRocksPerWave = 24;
 // A large rock breaks into two medium ones and each of those into two small ones, a kill at a time; every
 // kill shows one small burst.
 constexpr int32 MaxLiveRocks = MaxRocksPerWave * 4;
+// The bursts of other kills alive at once. A saucer's or a miniboss's lives at most 1.5 s, while saucers come
+// at most one every 2 s and minibosses one every 10 s. Only one scavenger lives at a time and the next comes
+// 7 s after it, longer than its burst lasts, so one burst of each hold size does. A lost ship shows two, and
+// a loss soon after the ship is back overlaps the late one of the loss before.
+constexpr int32 MaxLiveEnemyBursts = 4;
+constexpr int32 MaxLiveShipBursts = 4;
+constexpr int32 MaxLiveBursts = MaxLiveRocks + MaxLiveEnemyBursts + 1 + MaxLiveShipBursts;
+// Every fourth rock of a wave carries a power-up.
+constexpr int32 MaxWavePowerups = MaxRocksPerWave / 4;
+// A box for each rock, power-up and live particle of the bursts there is room for, and room to spare for the
+// ship, its torpedoes and the enemies: the most elements a frame of play adds to the readouts.
+constexpr int32 MaxOtherPlayElements = 64;
+constexpr int32 MaxPlayElements =
+    MaxLiveRocks + MaxWavePowerups + MaxOtherPlayElements +
+    MaxLiveRocks * ObjectKinds::SmallBurst.NumParticles +
+    MaxLiveEnemyBursts * ObjectKinds::EnemyBurst.NumParticles + ObjectKinds::ScavengerBurst.NumParticles +
+    ObjectKinds::ScavengerBurstMaxHeld * ObjectKinds::ScavengerBurstGrowth.NumParticles +
+    MaxLiveShipBursts / 2 *
+        (ObjectKinds::PlayerShipBurst.NumParticles + ObjectKinds::PlayerShipLateBurst.NumParticles);
 constexpr float WaveIdle = 3.0f;
 constexpr float RespawnDelaySeconds = 4.0f;
 const FVector2D PowerupSize(32.0, 32.0);
@@ -39,6 +60,32 @@ void SkipRandomPointInUnitBall()
         const float Z = 2.0f * FMath::FRand() - 1.0f;
         LengthSquared = static_cast<double>(X) * X + static_cast<double>(Y) * Y + static_cast<double>(Z) * Z;
     } while (!(LengthSquared >= MinLengthSquared && LengthSquared <= 1.0));
+}
+
+// Room for the particles of every burst the play storage has room for.
+void ReserveBurstParticles()
+{
+    using namespace ObjectKinds;
+    // A burst keeps its particles in one block of its particle count, so kinds of an equal count share
+    // blocks: the room is summed by count.
+    constexpr int32 MaxParticles =
+        ScavengerBurst.NumParticles + ScavengerBurstMaxHeld * ScavengerBurstGrowth.NumParticles;
+    static_assert(SmallBurst.NumParticles <= MaxParticles && EnemyBurst.NumParticles <= MaxParticles &&
+                  PlayerShipBurst.NumParticles <= MaxParticles &&
+                  PlayerShipLateBurst.NumParticles <= MaxParticles);
+    int32 NumBursts[MaxParticles + 1] = {};
+    NumBursts[SmallBurst.NumParticles] += MaxLiveRocks;
+    NumBursts[EnemyBurst.NumParticles] += MaxLiveEnemyBursts;
+    for (int32 NumHeld = 0; NumHeld <= ScavengerBurstMaxHeld; ++NumHeld)
+    {
+        ++NumBursts[ScavengerBurst.NumParticles + NumHeld * ScavengerBurstGrowth.NumParticles];
+    }
+    NumBursts[PlayerShipBurst.NumParticles] += MaxLiveShipBursts / 2;
+    NumBursts[PlayerShipLateBurst.NumParticles] += MaxLiveShipBursts / 2;
+    for (int32 NumParticles = 1; NumParticles <= MaxParticles; ++NumParticles)
+    {
+        FRecycledBlocks::Reserve(NumParticles * sizeof(FVantirParticle), NumBursts[NumParticles]);
+    }
 }
 
 // The box of an object as the respawn check sees it: around its unwrapped position.
@@ -127,23 +174,29 @@ void UPlayViewBase::SpawnAsteroids(const int32 Count)
 void UPlayViewBase::ReservePlayStorage()
 {
     Asteroids.Items.Reserve(MaxLiveRocks);
-    // Every fourth rock of a wave carries a power-up.
-    Powerups.Reserve(MaxRocksPerWave / 4 + NumPowerupsOverride);
-    Explosions.Items.Reserve(MaxLiveRocks);
+    Powerups.Reserve(MaxWavePowerups + NumPowerupsOverride);
+    Explosions.Items.Reserve(MaxLiveBursts);
     ReserveShared<FAsteroid>(MaxLiveRocks);
-    ReserveShared<FExplosion>(MaxLiveRocks);
-    ReserveShared<SConstraintCanvas::FSlot>(2 * MaxLiveRocks);
-    FRecycledBlocks::Reserve(ObjectKinds::SmallBurst.NumParticles * sizeof(FVantirParticle), MaxLiveRocks);
+    ReserveShared<FExplosion>(MaxLiveBursts);
+    ReserveShared<SConstraintCanvas::FSlot>(MaxLiveRocks + MaxLiveBursts);
+    ReserveBurstParticles();
 }
 
 void UPlayViewBase::StartNextWave()
 {
     ++WaveNumber;
     NextWaveCountdown = WaveIdle;
-    // The root canvas exists only once the design is shown, so its room is made with a game's first wave.
+    // The root canvas and the viewport exist only once the design is shown, and the menus make widgets of
+    // the sizes the ship icons have, so their room is made with a game's first wave.
     if (WaveNumber == 1)
     {
-        Vantir::ReserveRootCanvasSlots(2 * MaxLiveRocks);
+        ReserveShipIcons();
+        Vantir::ReserveRootCanvasSlots(MaxLiveRocks + MaxLiveBursts);
+        const UWorld* const World = GetWorld();
+        if (UGameViewportClient* const Viewport = World ? World->GetGameViewport() : nullptr)
+        {
+            Viewport->ReserveDrawElements(MaxPlayElements + NumPowerupsOverride);
+        }
     }
     const int32 Count =
         NumAsteroidsOverride > 0 ? NumAsteroidsOverride : FMath::Min(2 * WaveNumber + 2, MaxRocksPerWave);

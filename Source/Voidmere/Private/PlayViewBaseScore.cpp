@@ -1,10 +1,14 @@
 #include "HorizontalBox.h"
+#include "HorizontalBoxSlot.h"
 #include "Image.h"
 #include "PlayObject2D.h"
 #include "PlayViewBase.h"
 #include "PlayerShip.h"
 #include "Powerup.h"
+#include "SBoxPanel.h"
+#include "SImage.h"
 #include "TextBlock.h"
+#include "UObjectGlobals.h"
 #include "VantirSpriteWidgetAtlas.h"
 #include "WidgetTree.h"
 
@@ -95,6 +99,24 @@ void UPlayViewBase::AdjustPlayerShipsLeft(const int32 Delta)
         {
             PlayerShipsReadout->RemoveChildAt(PlayerShipsReadout->GetChildrenCount() - 1);
         }
+    }
+}
+
+void UPlayViewBase::ReserveShipIcons()
+{
+    // An icon is an image of the widget tree in a slot of the readout, each with a Slate widget of its own.
+    ReserveObjects<UImage>(MaxShipIcons);
+    ReserveObjects<UHorizontalBoxSlot>(MaxShipIcons);
+    FUObjectRegistry::ReserveObjects(2 * MaxShipIcons);
+    ReserveShared<SImage>(MaxShipIcons);
+    ReserveShared<SBoxPanel::FSlot>(MaxShipIcons);
+    if (Vantir::WidgetTree)
+    {
+        Vantir::WidgetTree->ReserveOwnedObjects(MaxShipIcons);
+    }
+    if (PlayerShipsReadout)
+    {
+        PlayerShipsReadout->ReserveChildren(MaxShipIcons);
     }
 }
 

@@ -150,6 +150,8 @@ protected:
 
     // Score, lives and readouts.
     void AdjustPlayerShipsLeft(int32 Delta);
+    // Room for the most icons the lives readout shows, once the readout is built.
+    void ReserveShipIcons();
     void UpdatePlayerScoreReadout();
     void UpdatePowerupReadout(uint8 Kind);
 

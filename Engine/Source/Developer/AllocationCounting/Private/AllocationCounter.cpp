@@ -99,6 +99,27 @@ void* AllocateOrThrow(const std::size_t Size)
     }
     throw std::bad_alloc();
 }
+
+void* AllocateAligned(const std::size_t Size, const std::align_val_t Alignment) noexcept
+{
+    CountOperatorNew();
+    const std::size_t Align = static_cast<std::size_t>(Alignment);
+#if VOIDMERE_COUNT_C_ALLOCATIONS
+    return __libc_memalign(Align, Size ? Size : 1);
+#else
+    // aligned_alloc wants a size that is a multiple of the alignment.
+    return std::aligned_alloc(Align, ((Size ? Size : 1) + Align - 1) / Align * Align);
+#endif
+}
+
+void* AllocateAlignedOrThrow(const std::size_t Size, const std::align_val_t Alignment)
+{
+    if (void* const Memory = AllocateAligned(Size, Alignment))
+    {
+        return Memory;
+    }
+    throw std::bad_alloc();
+}
 } // namespace
 
 void FAllocationCounter::Start(const bool bCountCAllocations)
@@ -162,6 +183,48 @@ void operator delete(void* Memory, const std::nothrow_t&) noexcept
     RawFree(Memory);
 }
 void operator delete[](void* Memory, const std::nothrow_t&) noexcept
+{
+    RawFree(Memory);
+}
+
+// The aligned forms, for over-aligned types; their memory is freed like any other.
+void* operator new(const std::size_t Size, const std::align_val_t Alignment)
+{
+    return AllocateAlignedOrThrow(Size, Alignment);
+}
+void* operator new[](const std::size_t Size, const std::align_val_t Alignment)
+{
+    return AllocateAlignedOrThrow(Size, Alignment);
+}
+void* operator new(const std::size_t Size, const std::align_val_t Alignment, const std::nothrow_t&) noexcept
+{
+    return AllocateAligned(Size, Alignment);
+}
+void* operator new[](const std::size_t Size, const std::align_val_t Alignment, const std::nothrow_t&) noexcept
+{
+    return AllocateAligned(Size, Alignment);
+}
+void operator delete(void* Memory, std::align_val_t) noexcept
+{
+    RawFree(Memory);
+}
+void operator delete[](void* Memory, std::align_val_t) noexcept
+{
+    RawFree(Memory);
+}
+void operator delete(void* Memory, std::size_t, std::align_val_t) noexcept
+{
+    RawFree(Memory);
+}
+void operator delete[](void* Memory, std::size_t, std::align_val_t) noexcept
+{
+    RawFree(Memory);
+}
+void operator delete(void* Memory, std::align_val_t, const std::nothrow_t&) noexcept
+{
+    RawFree(Memory);
+}
+void operator delete[](void* Memory, std::align_val_t, const std::nothrow_t&) noexcept
 {
     RawFree(Memory);
 }

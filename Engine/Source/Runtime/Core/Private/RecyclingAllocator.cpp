@@ -73,6 +73,11 @@ void FRecycledBlocks::Free(void* const Block, const std::size_t Size)
     FreeLists[Class] = Free;
 }
 
+bool FRecycledBlocks::Recycles()
+{
+    return bRecycle;
+}
+
 void FRecycledBlocks::Reserve(const std::size_t Size, const int Count)
 {
     if (!IsRecycled(Size) || Count <= 0)

@@ -13,6 +13,8 @@ struct FRecycledBlocks
     static void Free(void* Block, std::size_t Size);
     // Sets aside Count blocks of Size bytes before they are needed (where the most ever live is known).
     static void Reserve(std::size_t Size, int Count);
+    // Whether given-back blocks are kept at all (not in sanitizer builds).
+    static bool Recycles();
 };
 
 // A standard allocator over FRecycledBlocks, for std::allocate_shared and the standard containers.

@@ -127,6 +127,15 @@ void FUObjectRegistry::UnregisterObject(UObject* Object)
     --Table.NumLive;
 }
 
+void FUObjectRegistry::ReserveObjects(const int32 Count)
+{
+    FObjectTable& Table = FObjectTable::Get();
+    // New objects take the free entries first.
+    const int32 NumEntries = Table.Items.Num() + FMath::Max(Count - Table.FreeIndices.Num(), 0);
+    Table.Items.Reserve(NumEntries);
+    Table.FreeIndices.Reserve(NumEntries);
+}
+
 UObject* FUObjectRegistry::ResolveIndex(const int32 Index, const int32 SerialNumber)
 {
     const FObjectTable& Table = FObjectTable::Get();

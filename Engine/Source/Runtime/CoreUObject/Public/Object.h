@@ -4,6 +4,7 @@
 #include "CoreTypes.h"
 #include "NameTypes.h"
 #include "ObjectMacros.h"
+#include "RecyclingAllocator.h"
 #include "UnrealString.h"
 
 class FReferenceCollector;
@@ -23,6 +24,14 @@ public:
     virtual ~UObject();
     UObject(const UObject&) = delete;
     UObject& operator=(const UObject&) = delete;
+
+    // Objects live in Core's recycled blocks, so that widgets made and reclaimed over and over stop
+    // allocating once their peak count is reached (ReserveObjects makes that room up front).
+    static void* operator new(const std::size_t Size) { return FRecycledBlocks::Allocate(Size); }
+    static void operator delete(void* const Block, const std::size_t Size) noexcept
+    {
+        FRecycledBlocks::Free(Block, Size);
+    }
 
     UObject* GetOuter() const { return Outer; }
     template <typename T> T* GetTypedOuter() const
@@ -63,6 +72,8 @@ public:
     int32 GetSerialNumber() const { return SerialNumber; }
     // The objects this one owns, oldest first.
     const TArray<UObject*>& GetOwnedObjects() const { return OwnedObjects; }
+    // Room for NumMore objects owned by this one besides those it owns now.
+    void ReserveOwnedObjects(const int32 NumMore) { OwnedObjects.Reserve(OwnedObjects.Num() + NumMore); }
 
     // Reports the objects this one refers to through members that reflection does not show; the collector
     // reads the reflected object properties and the object's own memory besides.

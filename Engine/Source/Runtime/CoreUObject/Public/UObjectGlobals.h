@@ -24,6 +24,14 @@ T* NewObject(UObject* Outer = nullptr, const FName Name = NAME_None, EObjectFlag
     return Object;
 }
 
+// Room for Count objects of T before they are made, where the most alive at once is known: that many made
+// later take recycled memory.
+template <typename T> void ReserveObjects(const int32 Count)
+{
+    static_assert(std::is_base_of_v<UObject, T>, "ReserveObjects is for UObjects");
+    FRecycledBlocks::Reserve(sizeof(T), Count);
+}
+
 // Makes an object of Class, which must be T or derive from it and be instantiable; null otherwise.
 // A null Class makes a T.
 template <typename T>

@@ -17,6 +17,8 @@ public:
     // Destroys every object of the transient package (newest first) and the package itself.
     static void ShutdownAll();
     static int32 GetNumLiveObjects();
+    // Room in the object table for Count more objects than live now, and for their removal.
+    static void ReserveObjects(int32 Count);
     // The object at a table index if its serial number still matches.
     static UObject* ResolveIndex(int32 Index, int32 SerialNumber);
 

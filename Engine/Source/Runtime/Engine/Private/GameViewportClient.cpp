@@ -106,7 +106,7 @@ void UGameViewportClient::AddReferencedObjects(FReferenceCollector& Collector) c
     }
 }
 
-void UGameViewportClient::PaintViewportWidgets(FSlateWindowElementList& OutElements) const
+void UGameViewportClient::PaintViewportWidgets(FSlateWindowElementList& OutElements)
 {
     OutElements.Reset();
     int32 Layer = 0;
@@ -115,4 +115,14 @@ void UGameViewportClient::PaintViewportWidgets(FSlateWindowElementList& OutEleme
         FSlateDrawer::Prepass(Entry.Widget);
         Layer = FSlateDrawer::Paint(Entry.Widget, GetViewportSize(), OutElements, Layer) + 1;
     }
+    if (NumElementsToReserve > 0)
+    {
+        OutElements.Reserve(OutElements.Num() + NumElementsToReserve);
+        NumElementsToReserve = 0;
+    }
+}
+
+void UGameViewportClient::ReserveDrawElements(const int32 NumMore)
+{
+    NumElementsToReserve = FMath::Max(NumElementsToReserve, NumMore);
 }

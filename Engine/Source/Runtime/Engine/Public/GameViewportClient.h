@@ -46,7 +46,11 @@ public:
 
     // Resets the list, then prepasses and paints every viewport widget in order, each over the layers of the
     // one before.
-    void PaintViewportWidgets(FSlateWindowElementList& OutElements) const;
+    void PaintViewportWidgets(FSlateWindowElementList& OutElements);
+    // Room in the element list for NumMore elements beyond those the next paint draws, made right after it:
+    // a widget about to show many more objects than now asks for their room up front. The larger request
+    // wins when several come before a paint.
+    void ReserveDrawElements(int32 NumMore);
 
     // The field every viewport widget is laid out in.
     static FVector2D GetViewportSize() { return FVector2D(1920.0, 1080.0); }
@@ -63,4 +67,5 @@ private:
     TArray<FViewportWidget> Widgets;
     TArray<FTickable> Tickables;
     int32 TickDepth = 0;
+    int32 NumElementsToReserve = 0;
 };

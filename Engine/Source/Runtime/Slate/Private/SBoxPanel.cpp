@@ -84,6 +84,12 @@ void SBoxPanel::ClearChildren()
     Children.Empty();
 }
 
+void SBoxPanel::ReserveSlots(const int32 Count)
+{
+    Children.Reserve(Count);
+    ReserveArranged(Count);
+}
+
 FVector2D SBoxPanel::ComputeDesiredSize(float) const
 {
     double Along = 0.0;

@@ -65,6 +65,8 @@ public:
     // Removes the slot holding Widget; its index, or INDEX_NONE when no slot holds it.
     int32 RemoveSlot(const TSharedRef<SWidget>& Widget);
     void ClearChildren();
+    // Room for Count children, added and arranged, for a box whose children come and go.
+    void ReserveSlots(int32 Count);
     int32 NumSlots() const { return Children.Num(); }
     FSlot& GetSlot(const int32 Index) { return Children[Index]; }
     const FSlot& GetSlot(const int32 Index) const { return Children[Index]; }

@@ -2,12 +2,6 @@
 
 #include <algorithm>
 
-namespace
-{
-constexpr int32 ReservedTextLength = 64;
-constexpr int32 ReservedPoints = 16;
-} // namespace
-
 void FSlateWindowElementList::Reset()
 {
     NumElements = 0;
@@ -30,6 +24,12 @@ FSlateDrawElement& FSlateWindowElementList::AddUninitialized()
         Elements.AddDefaulted_GetRef().Owner = this;
     }
     return Elements[NumElements++];
+}
+
+void FSlateWindowElementList::Reserve(const int32 NumElements)
+{
+    Elements.Reserve(NumElements);
+    SortedElements.Reserve(NumElements);
 }
 
 int32 FSlateWindowElementList::AddPoints()

@@ -31,6 +31,7 @@ public:
     const FArrangedWidget& operator[](const int32 Index) const { return Widgets[Index]; }
     // Keeps the storage for the next arrangement.
     void Reset() { Widgets.Reset(); }
+    void Reserve(const int32 Count) { Widgets.Reserve(Count); }
 
 private:
     TArray<FArrangedWidget> Widgets;

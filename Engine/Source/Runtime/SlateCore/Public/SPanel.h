@@ -15,6 +15,8 @@ public:
                   bool bParentEnabled) const override;
 
 protected:
+    // Room to arrange Count children, for a panel that makes room for them.
+    void ReserveArranged(const int32 Count) { ArrangedScratch.Reserve(Count); }
     int32 PaintArrangedChildren(const FPaintArgs& Args, const FArrangedChildren& ArrangedChildren,
                                 const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
                                 int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const;

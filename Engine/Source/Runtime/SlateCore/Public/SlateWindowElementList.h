@@ -23,6 +23,8 @@ public:
 
     // A fresh element at the end; what it held in an earlier frame is kept only as capacity.
     FSlateDrawElement& AddUninitialized();
+    // Room for NumElements elements in a frame, sorted ones included, made before a frame needs it.
+    void Reserve(int32 NumElements);
 
 private:
     friend class FSlateDrawElement;

@@ -11,6 +11,7 @@ UHorizontalBoxSlot* UHorizontalBox::AddChildToHorizontalBox(UWidget* Content)
 TSharedRef<SWidget> UHorizontalBox::RebuildWidget()
 {
     MyHorizontalBox = SNew(SHorizontalBox);
+    OnReserveChildren();
     PanelSlateChildren::BuildAll<UHorizontalBoxSlot>(Slots, MyHorizontalBox.ToSharedRef());
     return MyHorizontalBox.ToSharedRef();
 }
@@ -29,6 +30,14 @@ UPanelSlot* UHorizontalBox::CreateSlot()
 void UHorizontalBox::OnSlotAdded(UPanelSlot* InSlot)
 {
     PanelSlateChildren::BuildAdded<UHorizontalBoxSlot>(MyHorizontalBox, InSlot);
+}
+
+void UHorizontalBox::OnReserveChildren()
+{
+    if (MyHorizontalBox && NumReservedChildren > 0)
+    {
+        MyHorizontalBox->ReserveSlots(NumReservedChildren);
+    }
 }
 
 void UHorizontalBox::OnSlotRemoved(UPanelSlot* InSlot)

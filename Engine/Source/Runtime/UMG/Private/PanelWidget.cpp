@@ -142,6 +142,15 @@ void UPanelWidget::BeginDestroy()
     ClearChildren();
 }
 
+void UPanelWidget::ReserveChildren(const int32 Count)
+{
+    NumReservedChildren = FMath::Max(NumReservedChildren, Count);
+    Slots.Reserve(NumReservedChildren);
+    // The panel owns its slots.
+    ReserveOwnedObjects(NumReservedChildren - Slots.Num());
+    OnReserveChildren();
+}
+
 UPanelSlot* UPanelWidget::CreateSlot()
 {
     return NewObject<UPanelSlot>(this);

@@ -54,6 +54,12 @@ bool UUserWidget::Initialize()
         WidgetTree = NewObject<UWidgetTree>(this, FName(TEXT("WidgetTree")));
     }
     BuildDesign();
+    AnimationPlayers.Reserve(Animations.Num());
+    ReadyPlayers.SetNum(Animations.Num());
+    for (int32 Index = 0; Index < Animations.Num(); ++Index)
+    {
+        ReadyPlayers[Index].Reserve(Animations[Index]->GetTracks().Num());
+    }
     BindProperties();
     NativeOnInitialized();
     return true;
@@ -143,7 +149,16 @@ void UUserWidget::PlayAnimation(UWidgetAnimation* InAnimation, const float Start
     FWidgetAnimationPlayer* Player = FindPlayer(InAnimation);
     if (!Player)
     {
-        Player = &AnimationPlayers.AddDefaulted_GetRef();
+        const int32 Index = Animations.Find(InAnimation);
+        if (ReadyPlayers.IsValidIndex(Index))
+        {
+            AnimationPlayers.Add(MoveTemp(ReadyPlayers[Index]));
+            Player = &AnimationPlayers.Last();
+        }
+        else
+        {
+            Player = &AnimationPlayers.AddDefaulted_GetRef();
+        }
     }
     Player->Play(InAnimation, WidgetTree, StartAtTime, NumLoopsToPlay, PlayMode, PlaybackSpeed,
                  bRestoreState);

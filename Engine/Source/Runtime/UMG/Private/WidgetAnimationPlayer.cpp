@@ -197,6 +197,12 @@ void FWidgetAnimationPlayer::Apply(const float Time) const
     }
 }
 
+void FWidgetAnimationPlayer::Reserve(const int32 NumTracks)
+{
+    Targets.Reserve(NumTracks);
+    SavedValues.Reserve(NumTracks);
+}
+
 void FWidgetAnimationPlayer::SaveState()
 {
     const TArray<FWidgetAnimationTrack>& Tracks = Animation.Get()->GetTracks();

@@ -22,6 +22,7 @@ protected:
     UPanelSlot* CreateSlot() override;
     void OnSlotAdded(UPanelSlot* InSlot) override;
     void OnSlotRemoved(UPanelSlot* InSlot) override;
+    void OnReserveChildren() override;
 
 private:
     TSharedPtr<SHorizontalBox> MyHorizontalBox;

@@ -36,6 +36,9 @@ public:
     void ReleaseSlateResources(bool bReleaseChildren) override;
     // A panel the collector destroys first lets go of its children, which its tree may still use.
     void BeginDestroy() override;
+    // Room for Count children, for a panel whose children come and go: their slots, here and on the Slate
+    // panel, whenever it is built.
+    void ReserveChildren(int32 Count);
 
 protected:
     // A new slot of the panel's slot class, owned by the panel.
@@ -44,7 +47,11 @@ protected:
     virtual void OnSlotAdded(UPanelSlot* InSlot) { (void)InSlot; }
     // Takes the slot's content off the Slate panel when the panel is built.
     virtual void OnSlotRemoved(UPanelSlot* InSlot) { (void)InSlot; }
+    // Makes the room of ReserveChildren on the Slate panel when the panel is built.
+    virtual void OnReserveChildren() {}
 
     TArray<UPanelSlot*> Slots;
     bool bCanHaveMultipleChildren = true;
+    // The room ReserveChildren asked for.
+    int32 NumReservedChildren = 0;
 };

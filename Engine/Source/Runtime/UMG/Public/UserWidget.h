@@ -96,7 +96,11 @@ private:
     const FWidgetAnimationPlayer* FindPlayer(const UWidgetAnimation* InAnimation) const;
 
     TArray<UWidgetAnimation*> Animations;
+    // In the order of the animations' first plays: the order they are stepped in.
     TArray<FWidgetAnimationPlayer> AnimationPlayers;
+    // One per animation of the design, by its index, with room for its tracks: the first play of that
+    // animation moves it into AnimationPlayers, so that it allocates nothing.
+    TArray<FWidgetAnimationPlayer> ReadyPlayers;
     // Counts the animation steps, so that an animation started during a step waits for the next one.
     uint32 AnimationTick = 0;
     TWeakObjectPtr<APlayerController> PlayerContext;

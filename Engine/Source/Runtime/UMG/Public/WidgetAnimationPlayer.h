@@ -24,6 +24,8 @@ public:
     bool Tick(float DeltaTime);
     // Ends the animation where it is; the saved values come back if asked.
     void Stop();
+    // Room for an animation of NumTracks tracks, so that a first play of one allocates nothing.
+    void Reserve(int32 NumTracks);
 
     bool IsPlaying() const { return bPlaying; }
     UWidgetAnimation* GetAnimation() const;

@@ -1,11 +1,19 @@
+#include "AllocationCounter.h"
 #include "CanvasPanel.h"
 #include "CanvasPanelSlot.h"
 #include "GridPanel.h"
 #include "GridSlot.h"
 #include "HorizontalBox.h"
 #include "HorizontalBoxSlot.h"
+#include "Image.h"
+#include "Package.h"
+#include "RecyclingAllocator.h"
+#include "SBoxPanel.h"
 #include "SGridPanel.h"
 #include "SHorizontalBox.h"
+#include "SImage.h"
+#include "SlateDrawer.h"
+#include "SlateWindowElementList.h"
 #include "TextBlock.h"
 #include "UObjectGlobals.h"
 #include "VerticalBox.h"
@@ -142,4 +150,41 @@ TEST(PanelWidget, RemoveChildAtTakesOneChildOffAndAddingMovesAChildBetweenPanels
     // Box slots size their child automatically unless told otherwise.
     EXPECT_EQ(Moved->GetSize().SizeRule, ESlateSizeRule::Automatic);
     EXPECT_EQ(Second->AddChild(nullptr), nullptr);
+}
+
+TEST(HorizontalBox, ChildrenWithinTheReservedRoomAreAddedAndPaintedWithoutAllocating)
+{
+    if (!FRecycledBlocks::Recycles())
+    {
+        GTEST_SKIP() << "this build hands every block back to the heap";
+    }
+    constexpr int32 NumChildren = 10;
+    UHorizontalBox* const Box = NewObject<UHorizontalBox>();
+    // Asked before the box is built: the build makes the room on the Slate box.
+    Box->ReserveChildren(NumChildren);
+    const TSharedRef<SWidget> Built = Box->TakeWidget();
+    // A first child and paint make what any first use of the classes makes (their names among it).
+    Box->AddChildToHorizontalBox(NewObject<UImage>());
+    FSlateWindowElementList Elements;
+    Elements.Reserve(4 * NumChildren);
+    FSlateDrawer::Prepass(Built);
+    FSlateDrawer::Paint(Built, FVector2D(1920.0, 1080.0), Elements, 0);
+    // The images belong to the transient package.
+    ReserveObjects<UImage>(NumChildren);
+    ReserveObjects<UHorizontalBoxSlot>(NumChildren);
+    FUObjectRegistry::ReserveObjects(2 * NumChildren);
+    ReserveShared<SImage>(NumChildren);
+    ReserveShared<SBoxPanel::FSlot>(NumChildren);
+    GetTransientPackage()->ReserveOwnedObjects(NumChildren);
+
+    FAllocationCounter::Start();
+    while (Box->GetChildrenCount() < NumChildren)
+    {
+        Box->AddChildToHorizontalBox(NewObject<UImage>());
+    }
+    FSlateDrawer::Prepass(Built);
+    FSlateDrawer::Paint(Built, FVector2D(1920.0, 1080.0), Elements, 0);
+    FAllocationCounter::Stop();
+    EXPECT_EQ(FAllocationCounter::Count(), 0);
+    EXPECT_EQ(Box->GetChildrenCount(), NumChildren);
 }

@@ -216,3 +216,29 @@ TEST_F(FWidgetAnimationTest, StopAllAnimationsEndsEveryPlayingAnimation)
     EXPECT_FALSE(Widget->IsAnyAnimationPlaying());
     EXPECT_EQ(Widget->Finished, TArray<const UWidgetAnimation*>({Ramp, Other}));
 }
+
+TEST(FWidgetAnimationOrder, TheDesignsAnimationsStepInTheOrderOfTheirFirstPlays)
+{
+    UTestUserWidget* const Widget = NewObject<UTestUserWidget>();
+    UWidgetAnimation* First = nullptr;
+    UWidgetAnimation* Second = nullptr;
+    Widget->Design = [&First, &Second](UTestUserWidget& Design)
+    {
+        Design.WidgetTree->RootWidget = Design.WidgetTree->ConstructWidget<UCanvasPanel>(TEXT("Root"));
+        First = Design.CreateAnimation(TEXT("First"));
+        First->SetEndTime(1.f);
+        Second = Design.CreateAnimation(TEXT("Second"));
+        Second->SetEndTime(1.f);
+    };
+    Widget->Initialize();
+    Widget->PlayAnimation(Second);
+    Widget->PlayAnimation(First);
+    Widget->NativeTick(FGeometry(), 2.f);
+    EXPECT_EQ(Widget->Finished, TArray<const UWidgetAnimation*>({Second, First}));
+    // Played again, each keeps its place.
+    Widget->Finished.Reset();
+    Widget->PlayAnimation(First);
+    Widget->PlayAnimation(Second);
+    Widget->NativeTick(FGeometry(), 2.f);
+    EXPECT_EQ(Widget->Finished, TArray<const UWidgetAnimation*>({Second, First}));
+}
