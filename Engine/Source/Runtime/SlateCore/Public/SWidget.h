@@ -65,6 +65,9 @@ public:
     {
         RenderTransform = InTransform;
     }
+    // Sets a transform in place, without an optional built and copied on the way, for widgets turned every
+    // frame.
+    void SetRenderTransform(const FSlateRenderTransform& InTransform) { RenderTransform.Emplace(InTransform); }
     // The point the render transform turns about, as a fraction of the widget's size.
     const FVector2D& GetRenderTransformPivot() const { return RenderTransformPivot; }
     void SetRenderTransformPivot(const FVector2D& InPivot) { RenderTransformPivot = InPivot; }
@@ -102,6 +105,11 @@ public:
     // "File(Line)" with the file's clean name.
     FString GetReadableLocation() const;
     void SetDebugInfo(const ANSICHAR* InType, const ANSICHAR* InFile, int32 InLine);
+
+protected:
+    // The prepass below a widget that is not collapsed: its children's prepasses, then its own desired size.
+    // A panel that reads its children as it goes may measure itself in the same walk over them.
+    virtual FVector2D PrepassChildrenAndComputeDesiredSize(float LayoutScaleMultiplier);
 
 private:
     FVector2D DesiredSize = FVector2D(0.0, 0.0);
