@@ -45,6 +45,9 @@ class ScriptWriter:
         self.frames = frames
         self.lines = []
         self.menu_index = 0
+        # The menu's screens besides a new game, each opened once before the choice turns random, so that every
+        # seed's hour visits all of them.
+        self.unopened_items = [1, 2, 3]
 
     def add(self, frame, command):
         if frame <= self.frames:
@@ -112,7 +115,8 @@ class ScriptWriter:
         frame += OUTRO_FRAMES
         self.add(frame, "call OnAbortButtonPressed")
         # A few random steps, then the way to the chosen item; the quit item may be passed on the way.
-        target = self.rng.choice([0, 0, 0, 1, 2, 3])
+        must_open = bool(self.unopened_items)
+        target = self.unopened_items.pop(0) if must_open else self.rng.choice([0, 0, 0, 1, 2, 3])
         steps = [self.rng.choice([-1, 1]) for _ in range(self.rng.randint(0, 6))]
         position = (self.menu_index + sum(steps)) % MENU_ITEMS
         direction = self.rng.choice([-1, 1])
@@ -122,7 +126,7 @@ class ScriptWriter:
             self.add(frame, "call OnForwardButtonPressed" if delta > 0 else "call OnBackButtonPressed")
             self.menu_index = (self.menu_index + delta) % MENU_ITEMS
         assert self.menu_index == target != QUIT_ITEM
-        if self.rng.random() < 0.8:
+        if must_open or self.rng.random() < 0.8:
             frame += self.rng.randint(1, 30)
             self.add(frame, self.rng.choice(["call OnStartButtonPressed", "key Enter", "key Gamepad_Special_Right"]))
         return frame + OUTRO_FRAMES
