@@ -59,6 +59,8 @@ public:
     // Removes the slot holding Widget; false when no slot holds it.
     bool RemoveSlot(const TSharedRef<SWidget>& Widget);
     void ClearChildren();
+    // Room for Count slots, so that adding up to that many allocates nothing more.
+    void ReserveSlots(const int32 Count) { Children.Reserve(Count); }
     int32 GetNumWidgets() const { return Children.Num(); }
 
     FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;

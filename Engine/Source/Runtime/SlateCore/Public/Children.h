@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "RecyclingAllocator.h"
 
 class SWidget;
 
@@ -80,5 +81,6 @@ public:
 
 private:
     SWidget* Owner;
-    TArray<TSharedPtr<SlotType>> Slots;
+    // Recycled: panels are made and unmade with the objects they show.
+    TArray<TSharedPtr<SlotType>, TRecyclingAllocator<TSharedPtr<SlotType>>> Slots;
 };
