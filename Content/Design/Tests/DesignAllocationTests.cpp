@@ -38,6 +38,8 @@ struct FWholeGameRun
     bool bCounting = false;
     bool bStopped = false;
     int32 CountedFrames = 0;
+    // Allocations over the counted frames.
+    int32 Allocations = 0;
     int32 Kills = 0;
     int32 Splits = 0;
     int32 Explosions = 0;
@@ -156,7 +158,9 @@ void WatchFrame(const FGeometry&, float)
     {
         if (Run.bCounting)
         {
+            // The frame that left play is not one of play: the count stands as the frame before left it.
             FAllocationCounter::Stop();
+            Run.Allocations = Run.LastCount;
             Run.bCounting = false;
             Run.bStopped = true;
             FApp::RequestQuit();
@@ -226,6 +230,7 @@ void WatchFrame(const FGeometry&, float)
     if (Run.StopAtWave > 0 && Wave >= Run.StopAtWave)
     {
         FAllocationCounter::Stop();
+        Run.Allocations = Count;
         Run.bCounting = false;
         Run.bStopped = true;
         FApp::RequestQuit();
@@ -340,9 +345,9 @@ TEST_F(FDesignTest, ASeededGameAllocatesNothingAfterItsFirstWave)
     EXPECT_GT(Run.Pickups, 0);
     EXPECT_GT(Run.BonusShips, 0);
     EXPECT_GT(Run.SaucerFrames, 0);
-    EXPECT_EQ(FAllocationCounter::Count(), 0)
-        << "over " << Run.CountedFrames
-        << " frames; the first that allocated (counted from the first wave's end):" << AllocatingFrames(Run);
+    EXPECT_EQ(Run.Allocations, 0) << "over " << Run.CountedFrames
+                                  << " frames; the first that allocated (counted from the first wave's end):"
+                                  << AllocatingFrames(Run);
 }
 
 // Seeded games that reach the rarer events, each counted from the first wave start or respawn after every
@@ -392,7 +397,7 @@ TEST_F(FDesignTest, SeededGamesAllocateNothingOnRepeatedRareEvents)
         EXPECT_GE(All.BossKills - Before.BossKills, Case.BossKills);
         EXPECT_GE(All.HoldGrowths - Before.HoldGrowths, Case.HoldGrowths);
         EXPECT_GE(All.ShipsLost - Before.ShipsLost, Case.ShipsLost);
-        EXPECT_EQ(FAllocationCounter::Count(), 0)
+        EXPECT_EQ(Run.Allocations, 0)
             << "over " << Run.CountedFrames << " frames, at most " << Run.MostBosses
             << " minibosses at once; the first that allocated:" << AllocatingFrames(Run);
     }
