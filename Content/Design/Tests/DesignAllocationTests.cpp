@@ -350,36 +350,27 @@ TEST_F(FDesignTest, ASeededGameAllocatesNothingAfterItsFirstWave)
                                   << AllocatingFrames(Run);
 }
 
-// Seeded games that reach the rarer events, each counted from the first wave start or respawn after every
-// kind of event it watches has happened once (the first of a kind may make room for it), to the end of
-// the run: repeated events of those kinds allocate nothing.
-TEST_F(FDesignTest, SeededGamesAllocateNothingOnRepeatedRareEvents)
+// A seeded game that reaches rarer events: each kind it watches happens at least this often before counting,
+// and again while counting.
+struct FRareEventCase
 {
-    if (!FAllocationCounter::CountsCAllocations())
-    {
-        GTEST_SKIP() << "malloc belongs to the sanitizer in this build";
-    }
-    struct FCase
-    {
-        const char* Name;
-        const char* Settings;
-        int32 Seed;
-        int32 Frames;
-        // Each at least once before counting, and again while counting.
-        int32 BossKills;
-        int32 HoldGrowths;
-        int32 ShipsLost;
-        // 0: to the end of play.
-        int32 CountedWaves;
-    };
-    const FCase Cases[] = {
-        // From 30,000 points minibosses come; god mode lets the ship outlive them and the scavengers.
-        {"minibosses and scavengers", "1 set bGodMode true\n1 set StartingScore 30000\n", 5, 30000, 1, 1, 0,
-         2},
-        // Without god mode the ship is lost again and again; counted until the last one ends play.
-        {"lost ships", "", 7, 30000, 0, 0, 1, 0},
-    };
-    for (const FCase& Case : Cases)
+    const char* Name;
+    const char* Settings;
+    int32 Seed;
+    int32 Frames;
+    int32 BossKills;
+    int32 HoldGrowths;
+    int32 ShipsLost;
+    // 0: to the end of play.
+    int32 CountedWaves;
+};
+
+// Runs the cases, each counted from the first wave start or respawn after every kind of event it watches has
+// happened (the first of a kind may make room for it) to the end of the run, and expects no allocation.
+void ExpectNoAllocationOnRepeatedEvents(const std::filesystem::path& SavedDir,
+                                        const std::initializer_list<FRareEventCase> Cases)
+{
+    for (const FRareEventCase& Case : Cases)
     {
         SCOPED_TRACE(Case.Name);
         const std::string Script = (SavedDir / "player.txt").string();
@@ -401,4 +392,39 @@ TEST_F(FDesignTest, SeededGamesAllocateNothingOnRepeatedRareEvents)
             << "over " << Run.CountedFrames << " frames, at most " << Run.MostBosses
             << " minibosses at once; the first that allocated:" << AllocatingFrames(Run);
     }
+}
+
+// Repeated miniboss spawns and kills, scavenger holds growing and lost ships (the late burst, the readout's
+// removed icon, the respawn) allocate nothing.
+TEST_F(FDesignTest, SeededGamesAllocateNothingOnRepeatedRareEvents)
+{
+    if (!FAllocationCounter::CountsCAllocations())
+    {
+        GTEST_SKIP() << "malloc belongs to the sanitizer in this build";
+    }
+    ExpectNoAllocationOnRepeatedEvents(
+        SavedDir,
+        {
+            // From 30,000 points minibosses come; god mode lets the ship outlive them and the scavengers.
+            {"minibosses and scavengers", "1 set bGodMode true\n1 set StartingScore 30000\n", 5, 30000, 1, 1,
+             0, 2},
+            // Without god mode the ship is lost again and again; counted until the last one ends play.
+            {"lost ships", "", 7, 30000, 0, 0, 1, 0},
+        });
+}
+
+// Still allocates: from about 106,000 points nine minibosses in ten have two shields, and in this game three
+// live at once for the first time while counting. The outer shield's side health (9 floats) and the
+// overlay's slots (3 shared pointers) take recycled 48-byte blocks, a size other recycled blocks of varying
+// number share, so the room reserved for four minibosses is not all free then and two blocks come from the
+// heap (with ten times the room for side health none does).
+TEST_F(FDesignTest, DISABLED_SeededGamesWithTwoShieldMinibossesAllocateNothing)
+{
+    if (!FAllocationCounter::CountsCAllocations())
+    {
+        GTEST_SKIP() << "malloc belongs to the sanitizer in this build";
+    }
+    ExpectNoAllocationOnRepeatedEvents(
+        SavedDir, {{"two-shield minibosses", "1 set bGodMode true\n1 set StartingScore 120000\n", 11, 30000,
+                    1, 0, 0, 4}});
 }

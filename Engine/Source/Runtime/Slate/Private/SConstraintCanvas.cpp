@@ -95,6 +95,7 @@ SConstraintCanvas::FScopedWidgetSlotArguments SConstraintCanvas::AddSlot()
 void SConstraintCanvas::ReserveSlots(const int32 Count)
 {
     Children.Reserve(Count);
+    PaintOrder.Reserve(Count);
     ReserveArranged(Count);
 }
 
