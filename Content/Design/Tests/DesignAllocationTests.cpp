@@ -415,9 +415,9 @@ TEST_F(FDesignTest, SeededGamesAllocateNothingOnRepeatedRareEvents)
 
 // Still allocates: from about 106,000 points nine minibosses in ten have two shields, and in this game three
 // live at once for the first time while counting. The outer shield's side health (9 floats) and the
-// overlay's slots (3 shared pointers) take recycled 48-byte blocks, a size other recycled blocks of varying
-// number share, so the room reserved for four minibosses is not all free then and two blocks come from the
-// heap (with ten times the room for side health none does).
+// overlay's slots (3 shared pointers) take recycled 48-byte blocks, a size that burst particle arrays, small
+// shared objects and widget slots made in play also take, so the room reserved for four minibosses is not all
+// free then and two blocks come from the heap (with ten times the room for side health none does).
 TEST_F(FDesignTest, DISABLED_SeededGamesWithTwoShieldMinibossesAllocateNothing)
 {
     if (!FAllocationCounter::CountsCAllocations())
