@@ -46,3 +46,7 @@ private:
     FSlateWindowElementList Elements;
     int32 Frame = 0;
 };
+
+// Ends the game the frame benchmarks keep from one run of a configuration to the next. The program calls it
+// once the benchmarks are done, while the engine state the game's teardown uses is still alive.
+void ReleaseFrameBenchmarkGame();

@@ -3,7 +3,8 @@
 //   BM_Frame/N, BM_BusyFrame/N   one headless frame of the real design in wave 1 with N large rocks and god
 //                                mode (busy: the ship firing, up to 30 torpedoes in flight and a burst every
 //                                fourth frame). Time is tick plus paint; tick_us and paint_us split it;
-//                                ns_per_rock is the frame over N.
+//                                ns_per_rock is the frame over N; elements counts what the paint drew
+//                                (a handful only when the program found no content to load).
 //   BM_CollisionPass             the collision pass alone over a frozen field, by rocks and torpedoes.
 //   BM_CanvasArrange/N,          a constraint canvas of N play-object-like children behind two screens at a
 //   BM_CanvasPaint/N             higher Z order: its arrange alone, and its prepass and paint.
@@ -16,6 +17,7 @@
 // over that at 1,000 (1.0 means the frame grows linearly with the rocks), and renderer over raw SDL. Absolute
 // times depend on the machine; compare ratios, or runs on the same machine.
 #include "BenchmarkFigures.h"
+#include "BenchmarkGame.h"
 
 #include "UObjectRegistry.h"
 
@@ -52,6 +54,7 @@ int main(int Argc, char** Argv)
     // The audio device is never opened: plays are recorded, as headless.
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     benchmark::RunSpecifiedBenchmarks();
+    ReleaseFrameBenchmarkGame();
     FBenchmarkFigures::PrintRatio("Tick+paint per rock, 10000 over 1000 rocks", "quiet/10000", "quiet/1000");
     FBenchmarkFigures::PrintRatio("Busy tick+paint per rock, 10000 over 1000 rocks", "busy/10000",
                                   "busy/1000");

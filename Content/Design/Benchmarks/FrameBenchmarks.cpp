@@ -18,9 +18,15 @@ struct FLiveGame
     int32 NumRocks = -1;
 };
 
-FBenchmarkGame& GameWith(const int32 NumRocks)
+FLiveGame& LiveGame()
 {
     static FLiveGame Live;
+    return Live;
+}
+
+FBenchmarkGame& GameWith(const int32 NumRocks)
+{
+    FLiveGame& Live = LiveGame();
     if (Live.NumRocks != NumRocks)
     {
         Live.Game.reset();
@@ -68,6 +74,7 @@ void RunFrames(benchmark::State& State, const bool bBusy)
     State.counters["rocks"] = Game.GetNumRocks();
     State.counters["torpedoes"] = Game.GetNumTorpedoesInFlight();
     State.counters["bursts"] = Game.GetNumExplosions();
+    State.counters["elements"] = Game.GetElements().Num();
     FBenchmarkFigures::Record(FrameFigureName(NumRocks, bBusy), FrameSeconds / NumRocks);
 }
 
@@ -81,6 +88,12 @@ void BM_BusyFrame(benchmark::State& State)
     RunFrames(State, true);
 }
 } // namespace
+
+void ReleaseFrameBenchmarkGame()
+{
+    LiveGame().Game.reset();
+    LiveGame().NumRocks = -1;
+}
 
 BENCHMARK(BM_Frame)->RangeMultiplier(10)->Range(10, 10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BusyFrame)

@@ -1,5 +1,7 @@
 #include "VoidmereContentLoader.h"
 
+#include <sys/stat.h>
+
 #include "SoundWave.h"
 #include "Texture2D.h"
 #include "VantirSpriteWidgetAtlas.h"
@@ -10,6 +12,12 @@ using namespace VoidmereContent;
 
 namespace
 {
+bool IsFolder(const FString& Path)
+{
+    struct stat Info{};
+    return stat(Path.ToUTF8().c_str(), &Info) == 0 && S_ISDIR(Info.st_mode);
+}
+
 void ReportUnreadable(const FString& Path, TArray<FString>& MissingFiles)
 {
     UE_LOG(LogVoidmereContent, Error,
@@ -21,8 +29,16 @@ void ReportUnreadable(const FString& Path, TArray<FString>& MissingFiles)
 } // namespace
 
 FVoidmereContentLoader::FVoidmereContentLoader(const FString& InFolder, UObject* InOuter)
-    : Folder(InFolder), Outer(InOuter)
+    : Folder(InFolder), Outer(InOuter), bFolderExists(IsFolder(InFolder))
 {
+    // Without the folder every file would be missing: one line says so instead of one for each file.
+    if (!bFolderExists)
+    {
+        UE_LOG(LogVoidmereContent, Error,
+               TEXT("content folder %s does not exist or is not a folder: the build writes the content there (set "
+                    "VOIDMERE_CONTENT_DIR or --content-dir to another folder)"),
+               *Folder);
+    }
 }
 
 FString FVoidmereContentLoader::GetPath(const std::string_view FileName) const
@@ -34,6 +50,11 @@ UTexture2D* FVoidmereContentLoader::LoadTexture(const ESheet Sheet)
 {
     const FSheetSpec& Spec = GetSheet(Sheet);
     const FString Path = GetPath(Spec.FileName);
+    if (!bFolderExists)
+    {
+        MissingFiles.Add(Path);
+        return nullptr;
+    }
     UTexture2D* const Texture = UTexture2D::LoadFromFile(Path, Outer);
     if (!Texture)
     {
@@ -75,6 +96,11 @@ UVantirSpriteWidgetAtlas* FVoidmereContentLoader::LoadAtlas(const ESheet Sheet)
 USoundBase* FVoidmereContentLoader::LoadSound(const ESound Sound)
 {
     const FString Path = GetPath(GetSound(Sound).FileName);
+    if (!bFolderExists)
+    {
+        MissingFiles.Add(Path);
+        return nullptr;
+    }
     USoundWave* const Wave = USoundWave::LoadFromFile(Path, Outer);
     if (!Wave)
     {

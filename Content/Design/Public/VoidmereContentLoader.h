@@ -10,7 +10,8 @@ class UTexture2D;
 class UVantirSpriteWidgetAtlas;
 
 // Loads the generated sheets and sounds from the content folder into assets owned by Outer. Every file that
-// cannot be loaded is logged with its full path and remembered; the asset is then left empty.
+// cannot be loaded is logged with its full path and remembered; the asset is then left empty. A folder that does
+// not exist is logged once, and every file is then remembered as missing without a line of its own.
 class FVoidmereContentLoader
 {
 public:
@@ -30,5 +31,6 @@ private:
 
     FString Folder;
     UObject* Outer;
+    bool bFolderExists;
     TArray<FString> MissingFiles;
 };

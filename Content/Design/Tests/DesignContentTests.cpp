@@ -6,6 +6,7 @@
 #include "Texture2D.h"
 #include "VantirSpriteWidgetAtlas.h"
 
+#include <fstream>
 #include <unistd.h>
 
 using namespace VoidmereContent;
@@ -177,4 +178,25 @@ TEST_F(FDesignTest, AMissingContentFileIsAnErrorThatNamesIt)
         Property<UVantirSpriteWidgetAtlas>(TEXT("PlayerShipAtlas"))->Atlas.AtlasBrush.GetResourceObject(),
         nullptr);
     EXPECT_EQ(Property(TEXT("TorpedoSound")), nullptr);
+}
+
+TEST_F(FDesignTest, AMissingContentFolderIsOneErrorThatNamesIt)
+{
+    const std::filesystem::path Absent = SavedDir / "NoSuchFolder";
+    const std::filesystem::path AFile = SavedDir / "AFile";
+    std::ofstream(AFile) << "not a folder";
+    for (const std::filesystem::path& Folder : {Absent, AFile})
+    {
+        SCOPED_TRACE(Folder.string());
+        FPaths::SetProjectContentDirOverride(FString::FromUTF8(Folder.string().c_str()));
+        const FLogCapture Log;
+        MakeView();
+
+        EXPECT_EQ(View->GetMissingContent().Num(),
+                  static_cast<int32>(VoidmereContent::Sheets.size() + VoidmereContent::Sounds.size()));
+        EXPECT_EQ(Log.CountAtLeast(ELogVerbosity::Error), 1);
+        EXPECT_TRUE(Log.Contains(FString::FromUTF8(Folder.string().c_str()), ELogVerbosity::Error));
+        EXPECT_EQ(State(), EGameState::Intro);
+        View->RemoveFromParent();
+    }
 }

@@ -92,8 +92,11 @@ bool FAsteroid::HasPowerup() const
 void FAsteroids::Update(IArena& Arena, const float DeltaTime)
 {
     const TFunction<FVector2D(const FVector2D&)> WrapFunction = Arena.GetWrapFunction();
-    for (const TSharedPtr<FAsteroid>& Rock : Items)
+    const int32 NumRocks = Items.Num();
+    for (int32 Index = 0; Index < NumRocks; ++Index)
     {
+        PrefetchAhead(Index);
+        const TSharedPtr<FAsteroid>& Rock = Items[Index];
         if (!(Rock->LifeRemaining > 0.0f))
         {
             continue;
@@ -106,6 +109,21 @@ void FAsteroids::Update(IArena& Arena, const float DeltaTime)
             Rock->CarriedPowerup->Update(DeltaTime);
         }
         Rock->SetAngle(Vantir::NormalizeAngle(Rock->GetAngle() + Rock->SpinSpeed * DeltaTime));
+    }
+}
+
+void FAsteroids::PrefetchAhead(const int32 Index) const
+{
+    // A rock twice the distance on, then the slot of the one at the distance, whose own fields came in
+    // meanwhile.
+    constexpr int32 Distance = 8;
+    if (Index + 2 * Distance < Items.Num())
+    {
+        Items[Index + 2 * Distance]->PrefetchMotion();
+    }
+    if (Index + Distance < Items.Num())
+    {
+        Items[Index + Distance]->PrefetchSlot();
     }
 }
 

@@ -38,4 +38,8 @@ struct FAsteroids
     // Takes the rock and its carried power-up off the canvas and out of the list, without any effect.
     void Remove(int32 Index);
     void RemoveAll();
+
+private:
+    // Asks for what Update reads of the rocks a few places after Index.
+    void PrefetchAhead(int32 Index) const;
 };

@@ -1,10 +1,14 @@
 #include "ModuleManager.h"
+#include "Paths.h"
 #include "PlatformMisc.h"
 #include "PlayViewTest.h"
 #include "ReflectionRegistry.h"
 #include "UObjectRegistry.h"
 #include "VantirCanvas.h"
 #include "VantirSpriteWidgetAtlas.h"
+
+#include <cstdlib>
+#include <string>
 
 namespace
 {
@@ -135,6 +139,20 @@ TEST(VoidmereModule, RegistersTheGameAndItsReflectedPackage)
 {
     EXPECT_TRUE(FModuleManager::Get().GetRegisteredModuleNames().Contains(FName(TEXT("Voidmere"))));
     EXPECT_EQ(FString(GInternalProjectName), TEXT("Voidmere"));
+
+    // Players' high scores stay where earlier builds kept them.
+    const char* const OldXdg = std::getenv("XDG_DATA_HOME");
+    const std::string SavedXdg = OldXdg ? OldXdg : "";
+    setenv("XDG_DATA_HOME", "/data/home", 1);
+    EXPECT_EQ(FPaths::ProjectSavedDir(), TEXT("/data/home/Voidmere/Saved/"));
+    if (OldXdg)
+    {
+        setenv("XDG_DATA_HOME", SavedXdg.c_str(), 1);
+    }
+    else
+    {
+        unsetenv("XDG_DATA_HOME");
+    }
 
     const FReflectedPackage* const Package = FReflectionRegistry::Get().FindPackage(TEXT("/Script/Voidmere"));
     ASSERT_NE(Package, nullptr);

@@ -28,7 +28,7 @@ public:
 
     struct FType
     {
-        // The C++ name ("UPlayViewBase").
+        // The C++ name ("UMyWidget").
         std::string Name;
         bool bIsStruct = false;
         std::vector<FMember> Properties;

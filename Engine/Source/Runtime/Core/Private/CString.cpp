@@ -1,11 +1,8 @@
 #include "CString.h"
 
 #include "Char.h"
-#include "UnrealString.h"
 
-#include <cstdlib>
 #include <limits>
-#include <string>
 
 namespace
 {
@@ -62,21 +59,7 @@ int64 ParseSaturated(const TCHAR* String, const int64 MinValue, const int64 MaxV
     return Value < -MaxValue ? MaxValue : -Value;
 }
 
-std::string ToNarrowNumber(const TCHAR* String)
-{
-    std::string Narrow;
-    for (const TCHAR* P = String; P && *P; ++P)
-    {
-        Narrow.push_back(*P < 0x80 ? static_cast<char>(*P) : '\x7f');
-    }
-    return Narrow;
-}
 } // namespace
-
-int32 FCString::Strlen(const TCHAR* String)
-{
-    return String ? static_cast<int32>(std::char_traits<char16_t>::length(String)) : 0;
-}
 
 int32 FCString::Strcmp(const TCHAR* A, const TCHAR* B)
 {
@@ -91,22 +74,6 @@ int32 FCString::Strcmp(const TCHAR* A, const TCHAR* B)
             return 0;
         }
     }
-}
-
-int32 FCString::Strncmp(const TCHAR* A, const TCHAR* B, const int32 Count)
-{
-    for (int32 I = 0; I < Count; ++I, ++A, ++B)
-    {
-        if (*A != *B)
-        {
-            return *A < *B ? -1 : 1;
-        }
-        if (*A == 0)
-        {
-            return 0;
-        }
-    }
-    return 0;
 }
 
 int32 FCString::Stricmp(const TCHAR* A, const TCHAR* B)
@@ -133,41 +100,9 @@ int32 FCString::Strnicmp(const TCHAR* A, const TCHAR* B, const int32 Count)
     return 0;
 }
 
-const TCHAR* FCString::Strstr(const TCHAR* String, const TCHAR* Find)
-{
-    const int32 FindLen = Strlen(Find);
-    if (FindLen == 0)
-    {
-        return String;
-    }
-    for (const TCHAR* P = String; *P; ++P)
-    {
-        if (Strncmp(P, Find, FindLen) == 0)
-        {
-            return P;
-        }
-    }
-    return nullptr;
-}
-
 int32 FCString::Atoi(const TCHAR* String)
 {
     return _wtoi(String);
-}
-
-int64 FCString::Atoi64(const TCHAR* String)
-{
-    return ParseSaturated(String, std::numeric_limits<int64>::min(), std::numeric_limits<int64>::max());
-}
-
-float FCString::Atof(const TCHAR* String)
-{
-    return static_cast<float>(Atod(String));
-}
-
-double FCString::Atod(const TCHAR* String)
-{
-    return std::strtod(ToNarrowNumber(String).c_str(), nullptr);
 }
 
 bool FCString::IsNumeric(const TCHAR* String)

@@ -166,12 +166,8 @@ TArray<uint8> FFileHelper::StringToBytes(const FString& String, EEncodingOptions
         }
         break;
     case EEncodingOptions::ForceUTF8:
-    case EEncodingOptions::ForceUTF8WithoutBOM:
     {
-        if (EncodingOptions == EEncodingOptions::ForceUTF8)
-        {
-            Bytes.Append({0xEF, 0xBB, 0xBF});
-        }
+        Bytes.Append({0xEF, 0xBB, 0xBF});
         const std::string Utf8 = String.ToUTF8();
         Bytes.Append(reinterpret_cast<const uint8*>(Utf8.data()), static_cast<int32>(Utf8.size()));
         break;
@@ -182,7 +178,7 @@ TArray<uint8> FFileHelper::StringToBytes(const FString& String, EEncodingOptions
     return Bytes;
 }
 
-bool FFileHelper::LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename, uint32)
+bool FFileHelper::LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename)
 {
     IFileManager& Manager = IFileManager::Get();
     if (!Manager.ReadFile(Filename, Result))
@@ -194,10 +190,10 @@ bool FFileHelper::LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename, 
     return true;
 }
 
-bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename, EHashOptions, uint32 ReadFlags)
+bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename)
 {
     TArray<uint8> Bytes;
-    if (!LoadFileToArray(Bytes, Filename, ReadFlags))
+    if (!LoadFileToArray(Bytes, Filename))
     {
         return false;
     }

@@ -26,19 +26,13 @@ FString ErrnoText(const TCHAR* What, const TCHAR* Path, const int Error)
 class FFileManagerGeneric final : public IFileManager
 {
 public:
-    bool FileExists(const TCHAR* Filename) override
-    {
-        struct stat Info;
-        return stat(Native(Filename).c_str(), &Info) == 0 && S_ISREG(Info.st_mode);
-    }
-
     bool PathExists(const TCHAR* Path) override
     {
         struct stat Info;
         return lstat(Native(Path).c_str(), &Info) == 0;
     }
 
-    bool DirectoryExists(const TCHAR* Path) override
+    static bool DirectoryExists(const TCHAR* Path)
     {
         struct stat Info;
         return stat(Native(Path).c_str(), &Info) == 0 && S_ISDIR(Info.st_mode);
@@ -54,7 +48,7 @@ public:
         return static_cast<int64>(Info.st_size);
     }
 
-    bool Move(const TCHAR* Dest, const TCHAR* Src, const bool bReplace, bool, bool, bool) override
+    bool Move(const TCHAR* Dest, const TCHAR* Src, const bool bReplace) override
     {
         const std::string NativeSrc = Native(Src);
         const std::string NativeDest = Native(Dest);

@@ -7,8 +7,8 @@
 
 namespace
 {
-// The one normalisation of both vector types, in the type's own precision: scaled by 1 / length when the
-// squared length is above Tolerance, else zeroed.
+// Normalisation in the vector type's own precision: scaled by 1 / length when the squared length is above
+// Tolerance, else zeroed.
 template <typename RealType> bool NormalizeComponents(RealType& X, RealType& Y, const RealType Tolerance)
 {
     const RealType SquareSum = X * X + Y * Y;
@@ -42,48 +42,9 @@ FString FVector2D::ToString() const
     return FString::Printf(TEXT("X=%3.3f Y=%3.3f"), X, Y);
 }
 
-FVector2f FVector2f::GetSafeNormal(const float Tolerance) const
-{
-    FVector2f Result = *this;
-    Result.Normalize(Tolerance);
-    return Result;
-}
-
-bool FVector2f::Normalize(const float Tolerance)
-{
-    return NormalizeComponents(X, Y, Tolerance);
-}
-
-FString FVector2f::ToString() const
-{
-    return FString::Printf(TEXT("X=%3.3f Y=%3.3f"), X, Y);
-}
-
-FLinearColor FColor::ReinterpretAsLinear() const
-{
-    return FLinearColor(R / 255.f, G / 255.f, B / 255.f, A / 255.f);
-}
-
-bool FLinearColor::Equals(const FLinearColor& C, const float Tolerance) const
-{
-    return FMath::Abs(R - C.R) <= Tolerance && FMath::Abs(G - C.G) <= Tolerance &&
-           FMath::Abs(B - C.B) <= Tolerance && FMath::Abs(A - C.A) <= Tolerance;
-}
-
-FLinearColor FLinearColor::GetClamped(const float InMin, const float InMax) const
-{
-    return FLinearColor(FMath::Clamp(R, InMin, InMax), FMath::Clamp(G, InMin, InMax),
-                        FMath::Clamp(B, InMin, InMax), FMath::Clamp(A, InMin, InMax));
-}
-
 FColor FLinearColor::ToFColor() const
 {
     auto Channel = [](const float V)
     { return static_cast<uint8>(FMath::FloorToInt(FMath::Clamp(V, 0.f, 1.f) * 255.f + 0.5f)); };
     return FColor(Channel(R), Channel(G), Channel(B), Channel(A));
-}
-
-FString FLinearColor::ToString() const
-{
-    return FString::Printf(TEXT("(R=%f,G=%f,B=%f,A=%f)"), R, G, B, A);
 }

@@ -11,12 +11,6 @@ void VmCheckFailed(const char* Expr, const char* File, const int Line)
     std::abort();
 }
 
-bool VmEnsureFailed(const char* Expr, const char* File, const int Line)
-{
-    std::fprintf(stderr, "Ensure condition failed: %s [%s:%d]\n", Expr, File, Line);
-    return false;
-}
-
 // Programs without a primary game module get an empty name; the module's macro defines the real one.
 __attribute__((weak)) TCHAR GInternalProjectName[64] = u"";
 

@@ -51,23 +51,10 @@ IModuleInterface* FModuleManager::LoadModule(const FName& ModuleName)
     return Info->Module.Get();
 }
 
-IModuleInterface& FModuleManager::LoadModuleChecked(const FName& ModuleName)
-{
-    IModuleInterface* Module = LoadModule(ModuleName);
-    check(Module != nullptr);
-    return *Module;
-}
-
 bool FModuleManager::IsModuleLoaded(const FName& ModuleName) const
 {
     const FModuleInfo* Info = FindInfo(ModuleName);
     return Info && Info->Module;
-}
-
-IModuleInterface* FModuleManager::GetModule(const FName& ModuleName) const
-{
-    const FModuleInfo* Info = FindInfo(ModuleName);
-    return Info ? Info->Module.Get() : nullptr;
 }
 
 bool FModuleManager::ModuleExists(const TCHAR* ModuleName) const
@@ -87,14 +74,6 @@ bool FModuleManager::UnloadModule(const FName& ModuleName)
     Info->Module.Reset();
     Info->LoadOrder = -1;
     return true;
-}
-
-void FModuleManager::LoadAllModules()
-{
-    for (int32 Index = 0; Index < Modules.Num(); ++Index)
-    {
-        LoadModule(Modules[Index].Name);
-    }
 }
 
 void FModuleManager::ShutdownAllModules()
@@ -123,19 +102,6 @@ TArray<FName> FModuleManager::GetRegisteredModuleNames() const
     for (const FModuleInfo& Info : Modules)
     {
         Names.Add(Info.Name);
-    }
-    return Names;
-}
-
-TArray<FName> FModuleManager::GetLoadedModuleNames() const
-{
-    TArray<FName> Names;
-    for (const FModuleInfo& Info : Modules)
-    {
-        if (Info.Module)
-        {
-            Names.Add(Info.Name);
-        }
     }
     return Names;
 }

@@ -1,6 +1,7 @@
 #include "Paths.h"
 
 #include "FileManager.h"
+#include "PlatformMisc.h"
 
 #include <cstdlib>
 #include <unistd.h>
@@ -47,13 +48,14 @@ FString FPaths::ProjectSavedDir()
     {
         return SavedDirOverride();
     }
+    const FString ProjectFolder = WithTrailingSlash(FString(GInternalProjectName)) + TEXT("Saved/");
     const char* DataHome = std::getenv("XDG_DATA_HOME");
     if (DataHome && DataHome[0] == '/')
     {
-        return WithTrailingSlash(FString(DataHome)) + TEXT("Voidmere/Saved/");
+        return WithTrailingSlash(FString(DataHome)) + ProjectFolder;
     }
     const char* Home = std::getenv("HOME");
-    return WithTrailingSlash(FString(Home ? Home : "")) + TEXT(".local/share/Voidmere/Saved/");
+    return WithTrailingSlash(FString(Home ? Home : "")) + TEXT(".local/share/") + ProjectFolder;
 }
 
 void FPaths::SetProjectSavedDirOverride(const FString& Dir)
@@ -111,24 +113,4 @@ FString FPaths::GetExtension(const FString& Path, const bool bIncludeDot)
         return FString();
     }
     return Clean.Mid(bIncludeDot ? Dot : Dot + 1);
-}
-
-bool FPaths::FileExists(const FString& Path)
-{
-    return IFileManager::Get().FileExists(*Path);
-}
-
-bool FPaths::DirectoryExists(const FString& Path)
-{
-    return IFileManager::Get().DirectoryExists(*Path);
-}
-
-bool FPaths::IsRelative(const FString& Path)
-{
-    return !Path.StartsWith(TEXT("/"));
-}
-
-void FPaths::NormalizeFilename(FString& Path)
-{
-    Path.ReplaceCharInline(u'\\', u'/');
 }

@@ -53,29 +53,15 @@ int32 FMath::RandRange(const int32 Min, const int32 Max)
     return static_cast<int32>(static_cast<int64>(Min) + RandHelper(Count));
 }
 
-namespace
-{
-// Both precisions of FMath::RoundHalfFromZero, each in its own type.
-template <typename RealType> RealType RoundHalfAwayFromZero(const RealType F)
-{
-    RealType Integer = RealType(0);
-    const RealType Fraction = std::modf(F, &Integer);
-    if (F < RealType(0))
-    {
-        return Fraction > RealType(-0.5) ? Integer : Integer - RealType(1);
-    }
-    return Fraction < RealType(0.5) ? Integer : Integer + RealType(1);
-}
-} // namespace
-
 float FMath::RoundHalfFromZero(const float F)
 {
-    return RoundHalfAwayFromZero(F);
-}
-
-double FMath::RoundHalfFromZero(const double F)
-{
-    return RoundHalfAwayFromZero(F);
+    float Integer = 0.f;
+    const float Fraction = std::modf(F, &Integer);
+    if (F < 0.f)
+    {
+        return Fraction > -0.5f ? Integer : Integer - 1.f;
+    }
+    return Fraction < 0.5f ? Integer : Integer + 1.f;
 }
 
 float FMath::Fmod(const float X, const float Y)
@@ -83,15 +69,6 @@ float FMath::Fmod(const float X, const float Y)
     if (std::fabs(Y) <= UE_SMALL_NUMBER)
     {
         return 0.f;
-    }
-    return std::fmod(X, Y);
-}
-
-double FMath::Fmod(const double X, const double Y)
-{
-    if (std::fabs(Y) <= UE_DOUBLE_SMALL_NUMBER)
-    {
-        return 0.0;
     }
     return std::fmod(X, Y);
 }

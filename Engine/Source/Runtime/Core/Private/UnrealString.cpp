@@ -198,8 +198,7 @@ FString FString::Mid(const int32 Start, const int32 Count) const
     return FString(Data.substr(static_cast<size_t>(From), static_cast<size_t>(End - From)));
 }
 
-int32 FString::Find(const TCHAR* SubString, const ESearchCase::Type SearchCase,
-                    const ESearchDir::Type SearchDir, const int32 StartPosition) const
+int32 FString::Find(const TCHAR* SubString, const ESearchCase::Type SearchCase) const
 {
     const size_t SubLen = SafeLen(SubString);
     if (SubLen == 0 || SubLen > Data.size())
@@ -207,25 +206,7 @@ int32 FString::Find(const TCHAR* SubString, const ESearchCase::Type SearchCase,
         return INDEX_NONE;
     }
     const int32 LastStart = Len() - static_cast<int32>(SubLen);
-    if (SearchDir == ESearchDir::FromStart)
-    {
-        for (int32 Pos = StartPosition == INDEX_NONE ? 0 : ClampCount(StartPosition, Len()); Pos <= LastStart;
-             ++Pos)
-        {
-            if (MatchesAt(Data, static_cast<size_t>(Pos), SubString, SubLen, SearchCase))
-            {
-                return Pos;
-            }
-        }
-        return INDEX_NONE;
-    }
-    // Backwards: StartPosition is where the search begins, the match must start before it.
-    int32 Pos = StartPosition == INDEX_NONE ? LastStart : StartPosition - 1;
-    if (Pos > LastStart)
-    {
-        Pos = LastStart;
-    }
-    for (; Pos >= 0; --Pos)
+    for (int32 Pos = 0; Pos <= LastStart; ++Pos)
     {
         if (MatchesAt(Data, static_cast<size_t>(Pos), SubString, SubLen, SearchCase))
         {
@@ -261,37 +242,10 @@ bool FString::EndsWith(const TCHAR* Suffix, const ESearchCase::Type SearchCase) 
     return N > 0 && N <= Data.size() && MatchesAt(Data, Data.size() - N, Suffix, N, SearchCase);
 }
 
-bool FString::Split(const FString& Separator, FString* OutLeft, FString* OutRight,
-                    const ESearchCase::Type SearchCase, const ESearchDir::Type SearchDir) const
-{
-    const int32 Pos = Find(*Separator, SearchCase, SearchDir);
-    if (Pos == INDEX_NONE)
-    {
-        return false;
-    }
-    const FString LeftPart = Left(Pos);
-    const FString RightPart = Mid(Pos + Separator.Len());
-    if (OutLeft)
-    {
-        *OutLeft = LeftPart;
-    }
-    if (OutRight)
-    {
-        *OutRight = RightPart;
-    }
-    return true;
-}
-
 bool FString::Equals(const FString& Other, const ESearchCase::Type SearchCase) const
 {
     return Data.size() == Other.Data.size() &&
            MatchesAt(Data, 0, Other.Data.c_str(), Other.Data.size(), SearchCase);
-}
-
-int32 FString::Compare(const FString& Other, const ESearchCase::Type SearchCase) const
-{
-    return SearchCase == ESearchCase::CaseSensitive ? FCString::Strcmp(**this, *Other)
-                                                    : FCString::Stricmp(**this, *Other);
 }
 
 FString FString::Replace(const TCHAR* From, const TCHAR* To, const ESearchCase::Type SearchCase) const
@@ -329,43 +283,12 @@ int32 FString::ReplaceInline(const TCHAR* From, const TCHAR* To, const ESearchCa
     return Count;
 }
 
-void FString::ReplaceCharInline(const TCHAR From, const TCHAR To)
-{
-    for (TCHAR& C : Data)
-    {
-        if (C == From)
-        {
-            C = To;
-        }
-    }
-}
-
-FString FString::ToLower() const&
-{
-    FString Result = *this;
-    Result.ToLowerInline();
-    return Result;
-}
-
-FString FString::ToLower() &&
-{
-    ToLowerInline();
-    return std::move(*this);
-}
-
 void FString::ToLowerInline()
 {
     for (TCHAR& C : Data)
     {
         C = FChar::ToLower(C);
     }
-}
-
-FString FString::ToUpper() const&
-{
-    FString Result = *this;
-    Result.ToUpperInline();
-    return Result;
 }
 
 FString FString::ToUpper() &&
@@ -408,24 +331,10 @@ void FString::TrimStartAndEndInline()
     TrimStartInline();
 }
 
-FString FString::TrimStart() const&
-{
-    FString Result = *this;
-    Result.TrimStartInline();
-    return Result;
-}
-
 FString FString::TrimStart() &&
 {
     TrimStartInline();
     return std::move(*this);
-}
-
-FString FString::TrimEnd() const&
-{
-    FString Result = *this;
-    Result.TrimEndInline();
-    return Result;
 }
 
 FString FString::TrimEnd() &&
@@ -439,22 +348,6 @@ FString FString::TrimStartAndEnd() const&
     FString Result = *this;
     Result.TrimStartAndEndInline();
     return Result;
-}
-
-FString FString::TrimStartAndEnd() &&
-{
-    TrimStartAndEndInline();
-    return std::move(*this);
-}
-
-FString FString::TrimQuotes(bool* bQuotesRemoved) const
-{
-    const bool bQuoted = Len() >= 2 && Data.front() == u'"' && Data.back() == u'"';
-    if (bQuotesRemoved)
-    {
-        *bQuotesRemoved = bQuoted;
-    }
-    return bQuoted ? Mid(1, Len() - 2) : *this;
 }
 
 int32 FString::ParseIntoArray(TArray<FString>& OutArray, const TCHAR* Delimiter, const bool bCullEmpty) const
@@ -553,20 +446,6 @@ FString FString::SanitizeFloat(const double Value, const int32 MinFractionalDigi
 FString FString::ChrN(const int32 Count, const TCHAR Char)
 {
     return FString(std::u16string(static_cast<size_t>(Count < 0 ? 0 : Count), Char));
-}
-
-FString FString::Join(const TArray<FString>& Items, const TCHAR* Separator)
-{
-    FString Result;
-    for (int32 I = 0; I < Items.Num(); ++I)
-    {
-        if (I > 0)
-        {
-            Result.Append(Separator);
-        }
-        Result.Append(Items[I]);
-    }
-    return Result;
 }
 
 FString FString::PrintfImpl(const TCHAR* Format, const FPrintfArg* Args, const int32 NumArgs)
@@ -808,9 +687,4 @@ FString FString::FromUTF8(const ANSICHAR* Utf8, const int32 Length)
         VmUtf8::Decode(Utf8, Length < 0 ? std::strlen(Utf8) : static_cast<size_t>(Length), Result.Data);
     }
     return Result;
-}
-
-uint32 GetTypeHash(const FString& String)
-{
-    return static_cast<uint32>(std::hash<std::u16string>()(String.GetStdString()));
 }

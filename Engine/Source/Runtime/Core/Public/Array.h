@@ -25,12 +25,10 @@ public:
     int32 Num() const { return static_cast<int32>(Data.size()); }
     bool IsEmpty() const { return Data.empty(); }
     int32 Max() const { return static_cast<int32>(Data.capacity()); }
-    int32 GetSlack() const { return Max() - Num(); }
     bool IsValidIndex(const int32 Index) const { return Index >= 0 && Index < Num(); }
 
     T* GetData() { return Data.data(); }
     const T* GetData() const { return Data.data(); }
-    static constexpr uint32 GetTypeSize() { return sizeof(T); }
 
     T& operator[](const int32 Index)
     {
@@ -45,8 +43,6 @@ public:
 
     T& Last(const int32 IndexFromTheEnd = 0) { return (*this)[Num() - IndexFromTheEnd - 1]; }
     const T& Last(const int32 IndexFromTheEnd = 0) const { return (*this)[Num() - IndexFromTheEnd - 1]; }
-    T& Top() { return Last(); }
-    const T& Top() const { return Last(); }
 
     T Pop(const bool bAllowShrinking = true)
     {
@@ -55,8 +51,6 @@ public:
         ShrinkIfAllowed(bAllowShrinking);
         return Result;
     }
-    void Push(const T& Item) { Add(Item); }
-    void Push(T&& Item) { Add(std::move(Item)); }
 
     int32 Add(const T& Item)
     {
@@ -73,11 +67,6 @@ public:
         Data.emplace_back(std::forward<ArgTypes>(Args)...);
         return Num() - 1;
     }
-    template <typename... ArgTypes> T& Emplace_GetRef(ArgTypes&&... Args)
-    {
-        return Data.emplace_back(std::forward<ArgTypes>(Args)...);
-    }
-    T& Add_GetRef(const T& Item) { return Data.emplace_back(Item); }
     int32 AddUnique(const T& Item)
     {
         const int32 Existing = Find(Item);
@@ -91,8 +80,6 @@ public:
         return First;
     }
     T& AddDefaulted_GetRef() { return Data.emplace_back(); }
-    int32 AddZeroed(const int32 Count = 1) { return AddDefaulted(Count); }
-    int32 AddUninitialized(const int32 Count = 1) { return AddDefaulted(Count); }
 
     int32 Insert(const T& Item, const int32 Index)
     {
@@ -146,19 +133,6 @@ public:
         RemoveAt(Index);
         return 1;
     }
-    int32 RemoveSwap(const T& Item)
-    {
-        int32 Removed = 0;
-        for (int32 Index = Num() - 1; Index >= 0; --Index)
-        {
-            if (Data[static_cast<size_t>(Index)] == Item)
-            {
-                RemoveAtSwap(Index, 1, false);
-                ++Removed;
-            }
-        }
-        return Removed;
-    }
     template <typename Predicate> int32 RemoveAll(const Predicate& Pred)
     {
         const auto NewEnd = std::remove_if(Data.begin(), Data.end(), Pred);
@@ -205,12 +179,7 @@ public:
     {
         SetNum(NewNum, bAllowShrinking);
     }
-    void SetNumUninitialized(const int32 NewNum, const bool bAllowShrinking = true)
-    {
-        SetNum(NewNum, bAllowShrinking);
-    }
     void Init(const T& Value, const int32 Count) { Data.assign(static_cast<size_t>(Count), Value); }
-    void Shrink() { Data.shrink_to_fit(); }
 
     bool Contains(const T& Item) const { return Find(Item) != INDEX_NONE; }
     int32 Find(const T& Item) const
@@ -228,17 +197,6 @@ public:
     {
         OutIndex = Find(Item);
         return OutIndex != INDEX_NONE;
-    }
-    int32 FindLast(const T& Item) const
-    {
-        for (int32 Index = Num() - 1; Index >= 0; --Index)
-        {
-            if (Data[static_cast<size_t>(Index)] == Item)
-            {
-                return Index;
-            }
-        }
-        return INDEX_NONE;
     }
     template <typename KeyType> int32 IndexOfByKey(const KeyType& Key) const
     {
@@ -262,16 +220,6 @@ public:
         }
         return INDEX_NONE;
     }
-    template <typename KeyType> T* FindByKey(const KeyType& Key)
-    {
-        const int32 Index = IndexOfByKey(Key);
-        return Index == INDEX_NONE ? nullptr : &Data[static_cast<size_t>(Index)];
-    }
-    template <typename KeyType> const T* FindByKey(const KeyType& Key) const
-    {
-        const int32 Index = IndexOfByKey(Key);
-        return Index == INDEX_NONE ? nullptr : &Data[static_cast<size_t>(Index)];
-    }
     template <typename Predicate> T* FindByPredicate(const Predicate& Pred)
     {
         const int32 Index = IndexOfByPredicate(Pred);
@@ -286,18 +234,6 @@ public:
     {
         return IndexOfByPredicate(Pred) != INDEX_NONE;
     }
-    template <typename Predicate> TArray FilterByPredicate(const Predicate& Pred) const
-    {
-        TArray Result;
-        for (const T& Element : Data)
-        {
-            if (Pred(Element))
-            {
-                Result.Add(Element);
-            }
-        }
-        return Result;
-    }
 
     // Unstable, like the engine's introsort: equal elements may change places.
     void Sort() { std::sort(Data.begin(), Data.end()); }
@@ -309,11 +245,6 @@ public:
     template <typename Predicate> void StableSort(const Predicate& Pred)
     {
         std::stable_sort(Data.begin(), Data.end(), Pred);
-    }
-    void Swap(const int32 A, const int32 B)
-    {
-        check(IsValidIndex(A) && IsValidIndex(B));
-        std::swap(Data[static_cast<size_t>(A)], Data[static_cast<size_t>(B)]);
     }
 
     void Append(const TArray& Other) { Data.insert(Data.end(), Other.Data.begin(), Other.Data.end()); }
@@ -338,9 +269,6 @@ public:
     iterator end() { return Data.end(); }
     const_iterator begin() const { return Data.begin(); }
     const_iterator end() const { return Data.end(); }
-
-    std::vector<T, AllocatorType>& GetStdVector() { return Data; }
-    const std::vector<T, AllocatorType>& GetStdVector() const { return Data; }
 
 private:
     // Gives storage back only when most of it (and more than 64 elements) is unused, so that a steady

@@ -36,14 +36,7 @@ public:
     T Get(const T& DefaultValue) const { return Getter ? Getter() : (bIsSet ? Value : DefaultValue); }
     bool IsSet() const { return bIsSet || static_cast<bool>(Getter); }
     bool IsBound() const { return static_cast<bool>(Getter); }
-    void Set(const T& NewValue)
-    {
-        Getter = nullptr;
-        Value = NewValue;
-        bIsSet = true;
-    }
     void Bind(FGetter InGetter) { Getter = std::move(InGetter); }
-    const FGetter& GetBinding() const { return Getter; }
 
 private:
     T Value{};

@@ -20,23 +20,11 @@ template <typename VectorType> struct TBox2
 
     VectorType GetCenter() const { return (Min + Max) * ScalarType(0.5); }
     VectorType GetSize() const { return Max - Min; }
-    VectorType GetExtent() const { return (Max - Min) * ScalarType(0.5); }
-    ScalarType GetArea() const { return (Max.X - Min.X) * (Max.Y - Min.Y); }
     // Strictly inside: a point on an edge is not.
     bool IsInside(const VectorType& P) const
     {
         return P.X > Min.X && P.X < Max.X && P.Y > Min.Y && P.Y < Max.Y;
     }
-    bool IsInsideOrOn(const VectorType& P) const
-    {
-        return P.X >= Min.X && P.X <= Max.X && P.Y >= Min.Y && P.Y <= Max.Y;
-    }
-    bool Intersect(const TBox2& Other) const
-    {
-        return !(Min.X > Other.Max.X || Other.Min.X > Max.X || Min.Y > Other.Max.Y || Other.Min.Y > Max.Y);
-    }
-    TBox2 ExpandBy(const ScalarType W) const { return TBox2(Min - VectorType(W, W), Max + VectorType(W, W)); }
-    TBox2 ShiftBy(const VectorType& Offset) const { return TBox2(Min + Offset, Max + Offset); }
     // Grows the box to take in the point; an invalid box becomes the point.
     TBox2& operator+=(const VectorType& P)
     {

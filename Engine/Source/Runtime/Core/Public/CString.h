@@ -5,18 +5,12 @@
 // C string helpers over TCHAR.
 struct FCString
 {
-    static int32 Strlen(const TCHAR* String);
     static int32 Strcmp(const TCHAR* A, const TCHAR* B);
-    static int32 Strncmp(const TCHAR* A, const TCHAR* B, int32 Count);
     // Compares with 'A'-'Z' folded to lower case; other code units compare by value.
     static int32 Stricmp(const TCHAR* A, const TCHAR* B);
     static int32 Strnicmp(const TCHAR* A, const TCHAR* B, int32 Count);
-    static const TCHAR* Strstr(const TCHAR* String, const TCHAR* Find);
     // Same rules as _wtoi: white space, an optional sign, decimal digits; clamps to the int32 range.
     static int32 Atoi(const TCHAR* String);
-    static int64 Atoi64(const TCHAR* String);
-    static float Atof(const TCHAR* String);
-    static double Atod(const TCHAR* String);
     // Optional sign, then digits with at most one '.'; an empty string is not numeric.
     static bool IsNumeric(const TCHAR* String);
 };

@@ -15,13 +15,6 @@ struct FChar
     static constexpr bool IsDigit(const TCHAR C) { return C >= u'0' && C <= u'9'; }
     static constexpr bool IsUpper(const TCHAR C) { return C >= u'A' && C <= u'Z'; }
     static constexpr bool IsLower(const TCHAR C) { return C >= u'a' && C <= u'z'; }
-    static constexpr bool IsAlpha(const TCHAR C) { return IsUpper(C) || IsLower(C); }
-    static constexpr bool IsAlnum(const TCHAR C) { return IsAlpha(C) || IsDigit(C); }
-    static constexpr bool IsHexDigit(const TCHAR C)
-    {
-        return IsDigit(C) || (C >= u'a' && C <= u'f') || (C >= u'A' && C <= u'F');
-    }
-    static constexpr bool IsLinebreak(const TCHAR C) { return C == u'\n' || C == u'\r'; }
     static constexpr TCHAR ToLower(const TCHAR C) { return IsUpper(C) ? static_cast<TCHAR>(C + 32) : C; }
     static constexpr TCHAR ToUpper(const TCHAR C) { return IsLower(C) ? static_cast<TCHAR>(C - 32) : C; }
 };

@@ -13,12 +13,10 @@ struct FColor
     uint8 A = 0;
 
     static const FColor White;
-    static const FColor Black;
     static const FColor Transparent;
     static const FColor Red;
     static const FColor Green;
     static const FColor Blue;
-    static const FColor Yellow;
 
     constexpr FColor() = default;
     constexpr FColor(const uint8 InR, const uint8 InG, const uint8 InB, const uint8 InA = 255)
@@ -26,17 +24,12 @@ struct FColor
     {
     }
 
-    // Each channel divided by 255, without any gamma conversion.
-    FLinearColor ReinterpretAsLinear() const;
-
     constexpr bool operator==(const FColor& C) const { return R == C.R && G == C.G && B == C.B && A == C.A; }
     constexpr bool operator!=(const FColor& C) const { return !(*this == C); }
 };
 
 inline constexpr const FColor FColor::White(255, 255, 255);
-inline constexpr const FColor FColor::Black(0, 0, 0);
 inline constexpr const FColor FColor::Transparent(0, 0, 0, 0);
 inline constexpr const FColor FColor::Red(255, 0, 0);
 inline constexpr const FColor FColor::Green(0, 255, 0);
 inline constexpr const FColor FColor::Blue(0, 0, 255);
-inline constexpr const FColor FColor::Yellow(255, 255, 0);

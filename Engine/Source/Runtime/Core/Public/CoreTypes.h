@@ -13,8 +13,6 @@ using uint32 = std::uint32_t;
 using uint64 = std::uint64_t;
 
 using ANSICHAR = char;
-using UTF8CHAR = char8_t;
-using UTF16CHAR = char16_t;
 // Strings are UTF-16 code units everywhere: lengths and ordering are counted in them.
 using TCHAR = char16_t;
 
@@ -34,12 +32,6 @@ void VmCheckFailed(const char* Expr, const char* File, int Line);
             VmCheckFailed(#expr, __FILE__, __LINE__);                                                        \
         }                                                                                                    \
     } while (false)
-#define checkf(expr, ...) check(expr)
 #define checkNoEntry() VmCheckFailed("unreachable", __FILE__, __LINE__)
-
-// Reports the failed condition and carries on; the expression keeps the condition's value.
-bool VmEnsureFailed(const char* Expr, const char* File, int Line);
-#define ensure(expr) ((expr) ? true : VmEnsureFailed(#expr, __FILE__, __LINE__))
-#define ensureMsgf(expr, ...) ensure(expr)
 
 #define UE_ARRAY_COUNT(a) (sizeof(a) / sizeof((a)[0]))

@@ -22,13 +22,6 @@
 // is followed: the file it leads to is the one replaced.
 struct FFileHelper
 {
-    enum class EHashOptions
-    {
-        None,
-        EnableVerify,
-        ErrorMissingHash,
-    };
-
     enum class EEncodingOptions
     {
         // One byte per code unit when every code unit is at most U+007F, else UTF-16LE with FF FE.
@@ -39,12 +32,10 @@ struct FFileHelper
         ForceUnicode,
         // UTF-8 with EF BB BF.
         ForceUTF8,
-        ForceUTF8WithoutBOM,
     };
 
-    static bool LoadFileToString(FString& Result, const TCHAR* Filename,
-                                 EHashOptions VerifyFlags = EHashOptions::None, uint32 ReadFlags = 0);
-    static bool LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename, uint32 Flags = 0);
+    static bool LoadFileToString(FString& Result, const TCHAR* Filename);
+    static bool LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename);
     static bool SaveStringToFile(const FString& String, const TCHAR* Filename,
                                  EEncodingOptions EncodingOptions = EEncodingOptions::AutoDetect,
                                  IFileManager* FileManager = &IFileManager::Get(), uint32 WriteFlags = 0,

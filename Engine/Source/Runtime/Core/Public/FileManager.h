@@ -17,16 +17,13 @@ public:
     // The largest file ReadFile takes: a byte array counts its elements in int32.
     static constexpr int64 MaxReadBytes = 0x7fffffff;
 
-    virtual bool FileExists(const TCHAR* Filename) = 0;
     // Whether anything at all is at the path (a file, a folder, a pipe, a link even when it dangles).
     virtual bool PathExists(const TCHAR* Path) = 0;
-    virtual bool DirectoryExists(const TCHAR* Path) = 0;
     // Size in bytes, or -1 when it is not a readable regular file.
     virtual int64 FileSize(const TCHAR* Filename) = 0;
     // Renames Src to Dest; with bReplace an existing Dest is replaced in one step, without it an existing
     // Dest (of any kind) is never touched and the move fails.
-    virtual bool Move(const TCHAR* Dest, const TCHAR* Src, bool bReplace = true, bool bEvenIfReadOnly = false,
-                      bool bAttributes = false, bool bDoNotRetryOrError = false) = 0;
+    virtual bool Move(const TCHAR* Dest, const TCHAR* Src, bool bReplace = true) = 0;
     // Without bRequireExists a missing file counts as deleted.
     virtual bool Delete(const TCHAR* Filename, bool bRequireExists = false, bool bEvenReadOnly = false,
                         bool bQuiet = false) = 0;

@@ -4,4 +4,3 @@
 
 // A copyable callable; tests as false while empty.
 template <typename Signature> using TFunction = std::function<Signature>;
-template <typename Signature> using TUniqueFunction = std::function<Signature>;

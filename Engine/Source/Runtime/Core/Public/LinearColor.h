@@ -13,13 +13,10 @@ struct FLinearColor
     float A = 0.f;
 
     static const FLinearColor White;
-    static const FLinearColor Gray;
-    static const FLinearColor Black;
     static const FLinearColor Transparent;
     static const FLinearColor Red;
     static const FLinearColor Green;
     static const FLinearColor Blue;
-    static const FLinearColor Yellow;
 
     constexpr FLinearColor() = default;
     constexpr FLinearColor(const float InR, const float InG, const float InB, const float InA = 1.f)
@@ -68,16 +65,12 @@ struct FLinearColor
     }
     constexpr bool operator!=(const FLinearColor& C) const { return !(*this == C); }
 
-    bool Equals(const FLinearColor& C, float Tolerance = 1.e-4f) const;
     constexpr FLinearColor CopyWithNewOpacity(const float NewOpacity) const
     {
         return FLinearColor(R, G, B, NewOpacity);
     }
-    FLinearColor GetClamped(float InMin = 0.f, float InMax = 1.f) const;
     // Each channel clamped to [0, 1] and scaled to 0-255 with rounding; no gamma.
     FColor ToFColor() const;
-    // "(R=1.000000,G=1.000000,B=1.000000,A=1.000000)"
-    FString ToString() const;
 };
 
 constexpr FLinearColor operator*(const float Scalar, const FLinearColor& C)
@@ -86,10 +79,7 @@ constexpr FLinearColor operator*(const float Scalar, const FLinearColor& C)
 }
 
 inline constexpr const FLinearColor FLinearColor::White(1.f, 1.f, 1.f);
-inline constexpr const FLinearColor FLinearColor::Gray(0.5f, 0.5f, 0.5f);
-inline constexpr const FLinearColor FLinearColor::Black(0.f, 0.f, 0.f);
 inline constexpr const FLinearColor FLinearColor::Transparent(0.f, 0.f, 0.f, 0.f);
 inline constexpr const FLinearColor FLinearColor::Red(1.f, 0.f, 0.f);
 inline constexpr const FLinearColor FLinearColor::Green(0.f, 1.f, 0.f);
 inline constexpr const FLinearColor FLinearColor::Blue(0.f, 0.f, 1.f);
-inline constexpr const FLinearColor FLinearColor::Yellow(1.f, 1.f, 0.f);

@@ -13,8 +13,6 @@ struct FLogCategoryBase
     }
 
     const TCHAR* GetCategoryName() const { return Name; }
-    ELogVerbosity::Type GetVerbosity() const { return Verbosity; }
-    void SetVerbosity(const ELogVerbosity::Type NewVerbosity) { Verbosity = NewVerbosity; }
     bool IsSuppressed(const ELogVerbosity::Type MessageVerbosity) const
     {
         return MessageVerbosity > Verbosity;

@@ -37,7 +37,6 @@ public:
     // Whether a captured message contains the text (case-sensitive), at the given verbosity or more severe.
     bool Contains(const FString& Text, ELogVerbosity::Type AtLeast = ELogVerbosity::All) const;
     int32 CountAtLeast(ELogVerbosity::Type Verbosity) const;
-    void Clear() { Lines.Reset(); }
 
 private:
     friend struct FLogOutput;

@@ -14,10 +14,7 @@ public:
     using ElementType = TPair<KeyType, ValueType>;
 
     int32 Num() const { return Pairs.Num(); }
-    bool IsEmpty() const { return Pairs.IsEmpty(); }
     void Empty(const int32 Slack = 0) { Pairs.Empty(Slack); }
-    void Reset() { Pairs.Reset(); }
-    void Reserve(const int32 Count) { Pairs.Reserve(Count); }
 
     // Replaces the value of an existing key.
     ValueType& Add(const KeyType& Key, ValueType Value)
@@ -30,7 +27,6 @@ public:
         return Pairs[Pairs.Emplace(Key, std::move(Value))].Value;
     }
     ValueType& Add(const KeyType& Key) { return Add(Key, ValueType{}); }
-    ValueType& Emplace(const KeyType& Key, ValueType Value) { return Add(Key, std::move(Value)); }
     ValueType& FindOrAdd(const KeyType& Key)
     {
         if (ValueType* Existing = Find(Key))
@@ -66,49 +62,11 @@ public:
         const ValueType* Found = Find(Key);
         return Found ? *Found : ValueType{};
     }
-    ValueType& FindChecked(const KeyType& Key)
-    {
-        ValueType* Found = Find(Key);
-        check(Found != nullptr);
-        return *Found;
-    }
-    const ValueType& FindChecked(const KeyType& Key) const
-    {
-        const ValueType* Found = Find(Key);
-        check(Found != nullptr);
-        return *Found;
-    }
-    const KeyType* FindKey(const ValueType& Value) const
-    {
-        for (const ElementType& Pair : Pairs)
-        {
-            if (Pair.Value == Value)
-            {
-                return &Pair.Key;
-            }
-        }
-        return nullptr;
-    }
     bool Contains(const KeyType& Key) const { return Find(Key) != nullptr; }
     int32 Remove(const KeyType& Key)
     {
         return Pairs.RemoveAll([&Key](const ElementType& Pair) { return Pair.Key == Key; });
     }
-    bool RemoveAndCopyValue(const KeyType& Key, ValueType& OutValue)
-    {
-        const int32 Index =
-            Pairs.IndexOfByPredicate([&Key](const ElementType& Pair) { return Pair.Key == Key; });
-        if (Index == INDEX_NONE)
-        {
-            return false;
-        }
-        OutValue = std::move(Pairs[Index].Value);
-        Pairs.RemoveAt(Index);
-        return true;
-    }
-
-    ValueType& operator[](const KeyType& Key) { return FindChecked(Key); }
-    const ValueType& operator[](const KeyType& Key) const { return FindChecked(Key); }
 
     int32 GetKeys(TArray<KeyType>& OutKeys) const
     {
@@ -119,20 +77,6 @@ public:
         }
         return OutKeys.Num();
     }
-    void GenerateKeyArray(TArray<KeyType>& OutKeys) const { GetKeys(OutKeys); }
-    void GenerateValueArray(TArray<ValueType>& OutValues) const
-    {
-        OutValues.Reset();
-        for (const ElementType& Pair : Pairs)
-        {
-            OutValues.Add(Pair.Value);
-        }
-    }
-
-    auto begin() { return Pairs.begin(); }
-    auto end() { return Pairs.end(); }
-    auto begin() const { return Pairs.begin(); }
-    auto end() const { return Pairs.end(); }
 
 private:
     TArray<ElementType> Pairs;

@@ -10,7 +10,6 @@ public:
 
     virtual void StartupModule() {}
     virtual void PreUnloadCallback() {}
-    virtual void PostLoadCallback() {}
     virtual void ShutdownModule() {}
     virtual bool SupportsDynamicReloading() { return true; }
     virtual bool SupportsAutomaticShutdown() { return true; }

@@ -21,28 +21,14 @@ public:
 
     // Creates and starts the module if it is not loaded yet; null when no module of that name exists.
     IModuleInterface* LoadModule(const FName& ModuleName);
-    IModuleInterface& LoadModuleChecked(const FName& ModuleName);
-    template <typename ModuleType> static ModuleType& LoadModuleChecked(const FName& ModuleName)
-    {
-        return static_cast<ModuleType&>(Get().LoadModuleChecked(ModuleName));
-    }
     bool IsModuleLoaded(const FName& ModuleName) const;
-    // The loaded module, or null.
-    IModuleInterface* GetModule(const FName& ModuleName) const;
-    template <typename ModuleType> static ModuleType* GetModulePtr(const FName& ModuleName)
-    {
-        return static_cast<ModuleType*>(Get().GetModule(ModuleName));
-    }
     bool ModuleExists(const TCHAR* ModuleName) const;
     // Shuts the module down and frees it; false when it was not loaded.
     bool UnloadModule(const FName& ModuleName);
-    // Loads every registered module in registration order.
-    void LoadAllModules();
     void ShutdownAllModules();
 
     // Names in registration order.
     TArray<FName> GetRegisteredModuleNames() const;
-    TArray<FName> GetLoadedModuleNames() const;
 
 private:
     struct FModuleInfo
@@ -73,8 +59,6 @@ public:
 
 #define IMPLEMENT_MODULE(ModuleImplClass, ModuleName)                                                        \
     static FStaticallyLinkedModuleRegistrant<ModuleImplClass> ModuleRegistrant##ModuleName(TEXT(#ModuleName));
-
-#define IMPLEMENT_GAME_MODULE(ModuleImplClass, ModuleName) IMPLEMENT_MODULE(ModuleImplClass, ModuleName)
 
 // The one game module of the program: also names the game.
 #define IMPLEMENT_PRIMARY_GAME_MODULE(ModuleImplClass, ModuleName, GameName)                                 \

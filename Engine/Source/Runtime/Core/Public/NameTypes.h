@@ -28,7 +28,6 @@ public:
 
     FString ToString() const;
     bool IsNone() const { return ComparisonIndex == 0 && Number == 0; }
-    bool IsEqual(const FName& Other) const { return *this == Other; }
     // The interned part; names that differ only in their number share it.
     uint32 GetComparisonIndex() const { return ComparisonIndex; }
     // 0 without a number, else the suffix plus one.
@@ -43,7 +42,6 @@ public:
     bool operator!=(EName) const { return !IsNone(); }
     // Alphabetical, ignoring case.
     bool operator<(const FName& Other) const { return Compare(Other) < 0; }
-    bool LexicalLess(const FName& Other) const { return Compare(Other) < 0; }
     int32 Compare(const FName& Other) const;
 
 private:

@@ -5,22 +5,14 @@
 #include <optional>
 #include <utility>
 
-struct FNullOpt
-{
-    explicit constexpr FNullOpt(int) {}
-};
-inline constexpr FNullOpt NullOpt{0};
-
 template <typename T> class TOptional
 {
 public:
     TOptional() = default;
-    TOptional(FNullOpt) {}
     TOptional(const T& Value) : Value(Value) {}
     TOptional(T&& Value) : Value(std::move(Value)) {}
 
     bool IsSet() const { return Value.has_value(); }
-    explicit operator bool() const { return Value.has_value(); }
     const T& GetValue() const
     {
         check(IsSet());
@@ -32,8 +24,6 @@ public:
         return *Value;
     }
     const T& Get(const T& Default) const { return IsSet() ? *Value : Default; }
-    const T* GetPtrOrNull() const { return IsSet() ? &*Value : nullptr; }
-    T* GetPtrOrNull() { return IsSet() ? &*Value : nullptr; }
     void Reset() { Value.reset(); }
     template <typename... ArgTypes> T& Emplace(ArgTypes&&... Args)
     {

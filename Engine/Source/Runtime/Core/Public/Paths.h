@@ -7,7 +7,7 @@
 class FPaths
 {
 public:
-    // $XDG_DATA_HOME/Voidmere/Saved/, else ~/.local/share/Voidmere/Saved/, unless overridden.
+    // $XDG_DATA_HOME/<project name>/Saved/, else ~/.local/share/<project name>/Saved/, unless overridden.
     static FString ProjectSavedDir();
     // Replaces the saved-data folder (the runner's --saved-dir, tests); an empty path restores the default.
     static void SetProjectSavedDirOverride(const FString& Dir);
@@ -31,8 +31,4 @@ public:
     static FString GetBaseFilename(const FString& Path);
     // The extension without the dot (bIncludeDot adds it); empty without one.
     static FString GetExtension(const FString& Path, bool bIncludeDot = false);
-    static bool FileExists(const FString& Path);
-    static bool DirectoryExists(const FString& Path);
-    static bool IsRelative(const FString& Path);
-    static void NormalizeFilename(FString& Path);
 };

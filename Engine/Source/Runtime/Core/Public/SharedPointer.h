@@ -60,8 +60,6 @@ public:
     std::add_lvalue_reference_t<T> operator*() const { return *Ptr; }
     void Reset() { Ptr.reset(); }
     TSharedRef<T> ToSharedRef() const;
-    int32 GetSharedReferenceCount() const { return static_cast<int32>(Ptr.use_count()); }
-    bool IsUnique() const { return Ptr.use_count() == 1; }
 
     std::shared_ptr<T>& GetStdPtr() { return Ptr; }
     const std::shared_ptr<T>& GetStdPtr() const { return Ptr; }
@@ -86,14 +84,10 @@ public:
     }
     explicit TSharedRef(std::shared_ptr<T> From) : Ptr(std::move(From)) { check(Ptr != nullptr); }
 
-    bool IsValid() const { return true; }
     T& Get() const { return *Ptr; }
     T* operator->() const { return Ptr.get(); }
     std::add_lvalue_reference_t<T> operator*() const { return *Ptr; }
-    TSharedPtr<T> ToSharedPtr() const { return TSharedPtr<T>(Ptr); }
-    TWeakPtr<T> ToWeakPtr() const;
     int32 GetSharedReferenceCount() const { return static_cast<int32>(Ptr.use_count()); }
-    bool IsUnique() const { return Ptr.use_count() == 1; }
 
     const std::shared_ptr<T>& GetStdPtr() const { return Ptr; }
 
@@ -116,19 +110,11 @@ public:
     TWeakPtr(const TSharedRef<U>& Other) : Ptr(Other.GetStdPtr())
     {
     }
-    template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    TWeakPtr(const TWeakPtr<U>& Other) : Ptr(Other.GetStdPtr())
-    {
-    }
     explicit TWeakPtr(std::weak_ptr<T> From) : Ptr(std::move(From)) {}
 
     TSharedPtr<T> Pin() const { return TSharedPtr<T>(Ptr.lock()); }
     bool IsValid() const { return !Ptr.expired(); }
-    bool IsStale() const { return Ptr.expired(); }
     void Reset() { Ptr.reset(); }
-    bool HasSameObject(const void* Other) const { return Pin().Get() == Other; }
-
-    const std::weak_ptr<T>& GetStdPtr() const { return Ptr; }
 
     bool operator==(const TWeakPtr& Other) const
     {
@@ -146,19 +132,12 @@ template <typename T> TSharedRef<T> TSharedPtr<T>::ToSharedRef() const
     return TSharedRef<T>(Ptr);
 }
 
-template <typename T> TWeakPtr<T> TSharedRef<T>::ToWeakPtr() const
-{
-    return TWeakPtr<T>(*this);
-}
-
 // Lets an object hand out shared pointers to itself once a shared pointer owns it.
 template <typename T> class TSharedFromThis : public std::enable_shared_from_this<T>
 {
 public:
     TSharedRef<T> AsShared() { return TSharedRef<T>(this->shared_from_this()); }
     TSharedRef<const T> AsShared() const { return TSharedRef<const T>(this->shared_from_this()); }
-    TWeakPtr<T> AsWeak() { return TWeakPtr<T>(this->weak_from_this()); }
-    bool DoesSharedInstanceExist() const { return !this->weak_from_this().expired(); }
 
 protected:
     // The derived type's own shared reference, for use inside its members: SharedThis(this).
@@ -198,18 +177,6 @@ template <typename To, typename From> TSharedPtr<To> StaticCastSharedPtr(const T
 template <typename To, typename From> TSharedRef<To> StaticCastSharedRef(const TSharedRef<From>& Ref)
 {
     return TSharedRef<To>(std::static_pointer_cast<To>(Ref.GetStdPtr()));
-}
-template <typename To, typename From> TSharedRef<To> ConstCastSharedRef(const TSharedRef<From>& Ref)
-{
-    return TSharedRef<To>(std::const_pointer_cast<To>(Ref.GetStdPtr()));
-}
-template <typename To, typename From> TSharedPtr<To> ConstCastSharedPtr(const TSharedPtr<From>& Ptr)
-{
-    return TSharedPtr<To>(std::const_pointer_cast<To>(Ptr.GetStdPtr()));
-}
-template <typename To, typename From> TWeakPtr<To> StaticCastWeakPtr(const TWeakPtr<From>& Ptr)
-{
-    return TWeakPtr<To>(std::static_pointer_cast<To>(Ptr.GetStdPtr().lock()));
 }
 
 // Comparisons compare the objects pointed at.

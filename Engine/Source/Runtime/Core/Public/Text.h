@@ -22,27 +22,15 @@ public:
         Text.Content = std::move(String);
         return Text;
     }
-    static FText FromName(const FName& Name) { return FromString(Name.ToString()); }
-    static FText AsCultureInvariant(const FString& String) { return FromString(String); }
     // Plain decimal digits: no group separators.
     static FText AsNumber(const int32 Value) { return FromString(FString::FromInt(Value)); }
-    static FText AsNumber(int64 Value);
     static FText AsNumber(const float Value) { return FromString(FString::SanitizeFloat(Value, 0)); }
     static FText AsNumber(const double Value) { return FromString(FString::SanitizeFloat(Value, 0)); }
-    static const FText& GetEmpty();
-    // Replaces {0}, {1}, ... like FString::Format.
-    static FText Format(const FText& Pattern, const TArray<FText>& Arguments);
 
     const FString& ToString() const { return Content; }
     bool IsEmpty() const { return Content.IsEmpty(); }
-    bool IsEmptyOrWhitespace() const;
-    bool EqualTo(const FText& Other) const { return Content.Equals(Other.Content); }
     bool IdenticalTo(const FText& Other) const { return Content.Equals(Other.Content); }
 
 private:
     FString Content;
 };
-
-#define LOCTEXT(Key, Text) FText::FromString(FString(TEXT(Text)))
-#define NSLOCTEXT(Namespace, Key, Text) FText::FromString(FString(TEXT(Text)))
-#define INVTEXT(Text) FText::FromString(FString(TEXT(Text)))

@@ -13,9 +13,3 @@ template <typename KeyType, typename ValueType> struct TPair
     bool operator==(const TPair& Other) const { return Key == Other.Key && Value == Other.Value; }
     bool operator!=(const TPair& Other) const { return !(*this == Other); }
 };
-
-template <typename KeyType, typename ValueType>
-TPair<KeyType, ValueType> MakeTuple(KeyType Key, ValueType Value)
-{
-    return TPair<KeyType, ValueType>(std::move(Key), std::move(Value));
-}

@@ -13,7 +13,6 @@ public:
     bool IsValid() const { return this->get() != nullptr; }
     T* Get() const { return this->get(); }
     void Reset(T* Object = nullptr) { this->reset(Object); }
-    T* Release() { return this->release(); }
 };
 
 template <typename T, typename... ArgTypes> TUniquePtr<T> MakeUnique(ArgTypes&&... Args)

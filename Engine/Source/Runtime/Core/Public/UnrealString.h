@@ -19,15 +19,6 @@ enum Type
 };
 }
 
-namespace ESearchDir
-{
-enum Type
-{
-    FromStart,
-    FromEnd,
-};
-}
-
 class FString;
 struct FStringFormatArg;
 using FStringFormatOrderedArguments = TArray<FStringFormatArg>;
@@ -89,11 +80,6 @@ public:
     std::u16string& GetStdString() { return Data; }
 
     // Changing.
-    void Empty(const int32 Slack = 0)
-    {
-        std::u16string().swap(Data);
-        Reserve(Slack);
-    }
     void Reset(const int32 Slack = 0)
     {
         Data.clear();
@@ -154,19 +140,13 @@ public:
     FString Mid(int32 Start, int32 Count = 0x7FFFFFFF) const;
     void LeftInline(const int32 Count) { *this = Left(Count); }
     void LeftChopInline(const int32 Count) { *this = LeftChop(Count); }
-    void RightInline(const int32 Count) { *this = Right(Count); }
     void RightChopInline(const int32 Count) { *this = RightChop(Count); }
-    void MidInline(const int32 Start, const int32 Count = 0x7FFFFFFF) { *this = Mid(Start, Count); }
 
-    // Searching: INDEX_NONE when absent. StartPosition INDEX_NONE means the start (or the end when searching
-    // backwards).
-    int32 Find(const TCHAR* SubString, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase,
-               ESearchDir::Type SearchDir = ESearchDir::FromStart, int32 StartPosition = INDEX_NONE) const;
-    int32 Find(const FString& SubString, const ESearchCase::Type SearchCase = ESearchCase::IgnoreCase,
-               const ESearchDir::Type SearchDir = ESearchDir::FromStart,
-               const int32 StartPosition = INDEX_NONE) const
+    // Searching from the start: INDEX_NONE when absent.
+    int32 Find(const TCHAR* SubString, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
+    int32 Find(const FString& SubString, const ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const
     {
-        return Find(*SubString, SearchCase, SearchDir, StartPosition);
+        return Find(*SubString, SearchCase);
     }
     bool Contains(const TCHAR* SubString, const ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const
     {
@@ -189,40 +169,28 @@ public:
     {
         return EndsWith(*Suffix, SearchCase);
     }
-    bool Split(const FString& Separator, FString* OutLeft, FString* OutRight,
-               ESearchCase::Type SearchCase = ESearchCase::IgnoreCase,
-               ESearchDir::Type SearchDir = ESearchDir::FromStart) const;
 
-    // Comparing. Equals and Compare default to case-sensitive code-unit comparison.
+    // Comparing. Equals defaults to case-sensitive code-unit comparison.
     bool Equals(const FString& Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
-    int32 Compare(const FString& Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
 
     // Replacing.
     FString Replace(const TCHAR* From, const TCHAR* To,
                     ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
     int32 ReplaceInline(const TCHAR* From, const TCHAR* To,
                         ESearchCase::Type SearchCase = ESearchCase::IgnoreCase);
-    void ReplaceCharInline(TCHAR From, TCHAR To);
 
     // Case: only 'A'-'Z' / 'a'-'z' change.
-    FString ToLower() const&;
-    FString ToLower() &&;
     void ToLowerInline();
-    FString ToUpper() const&;
     FString ToUpper() &&;
     void ToUpperInline();
 
     // White space as FChar::IsWhitespace defines it.
-    FString TrimStart() const&;
     FString TrimStart() &&;
     void TrimStartInline();
-    FString TrimEnd() const&;
     FString TrimEnd() &&;
     void TrimEndInline();
     FString TrimStartAndEnd() const&;
-    FString TrimStartAndEnd() &&;
     void TrimStartAndEndInline();
-    FString TrimQuotes(bool* bQuotesRemoved = nullptr) const;
 
     // Splitting. OutArray is replaced; the result is its new length.
     int32 ParseIntoArray(TArray<FString>& OutArray, const TCHAR* Delimiter, bool bCullEmpty = true) const;
@@ -252,7 +220,6 @@ public:
     static FString SanitizeFloat(double Value, int32 MinFractionalDigits = 1);
     static FString Chr(const TCHAR Char) { return FString(1, &Char); }
     static FString ChrN(int32 Count, TCHAR Char);
-    static FString Join(const TArray<FString>& Items, const TCHAR* Separator);
     static FString PrintfImpl(const TCHAR* Format, const FPrintfArg* Args, int32 NumArgs);
 
     // UTF-8 for the operating system and fonts; unpaired surrogates become U+FFFD.
@@ -306,8 +273,6 @@ inline bool operator!=(const TCHAR* A, const FString& B)
 {
     return B != A;
 }
-
-uint32 GetTypeHash(const FString& String);
 
 template <> struct std::hash<FString>
 {
@@ -396,7 +361,6 @@ class FTCHARToUTF8
 public:
     explicit FTCHARToUTF8(const TCHAR* String) : Converted(FString(String).ToUTF8()) {}
     const ANSICHAR* Get() const { return Converted.c_str(); }
-    int32 Length() const { return static_cast<int32>(Converted.size()); }
 
 private:
     std::string Converted;
@@ -407,7 +371,6 @@ class FUTF8ToTCHAR
 public:
     explicit FUTF8ToTCHAR(const ANSICHAR* String) : Converted(FString::FromUTF8(String)) {}
     const TCHAR* Get() const { return *Converted; }
-    int32 Length() const { return Converted.Len(); }
 
 private:
     FString Converted;

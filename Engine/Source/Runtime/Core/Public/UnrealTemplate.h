@@ -3,26 +3,9 @@
 #include <type_traits>
 #include <utility>
 
-// The engine's spellings of the standard move and forward helpers.
+// The engine's spelling of the standard move helper.
 template <typename T> constexpr std::remove_reference_t<T>&& MoveTemp(T&& Value)
 {
     static_assert(!std::is_const_v<std::remove_reference_t<T>>, "MoveTemp of a const object copies it");
     return static_cast<std::remove_reference_t<T>&&>(Value);
-}
-
-template <typename T> constexpr std::remove_reference_t<T>&& MoveTempIfPossible(T&& Value)
-{
-    return static_cast<std::remove_reference_t<T>&&>(Value);
-}
-
-template <typename T> constexpr T&& Forward(std::remove_reference_t<T>& Value)
-{
-    return static_cast<T&&>(Value);
-}
-
-template <typename T> constexpr void Swap(T& A, T& B)
-{
-    T Temp = MoveTemp(A);
-    A = MoveTemp(B);
-    B = MoveTemp(Temp);
 }

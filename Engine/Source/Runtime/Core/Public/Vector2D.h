@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CoreTypes.h"
-#include "IntPoint.h"
 #include "UnrealMathUtility.h"
 #include "UnrealString.h"
 
@@ -14,13 +13,11 @@ struct FVector2D
     double Y = 0.0;
 
     static const FVector2D ZeroVector;
-    static const FVector2D UnitVector;
 
     constexpr FVector2D() = default;
     constexpr FVector2D(const double InX, const double InY) : X(InX), Y(InY) {}
     constexpr explicit FVector2D(const double F) : X(F), Y(F) {}
     FVector2D(const FVector2f& V);
-    constexpr explicit FVector2D(const FIntPoint& P) : X(P.X), Y(P.Y) {}
 
     constexpr FVector2D operator+(const FVector2D& V) const { return FVector2D(X + V.X, Y + V.Y); }
     constexpr FVector2D operator-(const FVector2D& V) const { return FVector2D(X - V.X, Y - V.Y); }
@@ -76,26 +73,14 @@ struct FVector2D
     double& operator[](const int32 Index) { return Index == 0 ? X : Y; }
     double operator[](const int32 Index) const { return Index == 0 ? X : Y; }
 
-    static constexpr double DotProduct(const FVector2D& A, const FVector2D& B) { return A | B; }
-    static constexpr double CrossProduct(const FVector2D& A, const FVector2D& B) { return A ^ B; }
     static double Distance(const FVector2D& A, const FVector2D& B) { return (B - A).Size(); }
-    static constexpr double DistSquared(const FVector2D& A, const FVector2D& B)
-    {
-        return (B - A).SizeSquared();
-    }
     static constexpr FVector2D Max(const FVector2D& A, const FVector2D& B)
     {
         return FVector2D(FMath::Max(A.X, B.X), FMath::Max(A.Y, B.Y));
     }
-    static constexpr FVector2D Min(const FVector2D& A, const FVector2D& B)
-    {
-        return FVector2D(FMath::Min(A.X, B.X), FMath::Min(A.Y, B.Y));
-    }
 
     double Size() const { return std::sqrt(X * X + Y * Y); }
-    double Length() const { return Size(); }
     constexpr double SizeSquared() const { return X * X + Y * Y; }
-    constexpr double SquaredLength() const { return SizeSquared(); }
     // The unit vector, or (0, 0) when the squared size is at most Tolerance.
     FVector2D GetSafeNormal(double Tolerance = UE_SMALL_NUMBER) const;
     // Normalises in place; false (and (0, 0)) when the squared size is at most Tolerance.
@@ -104,28 +89,12 @@ struct FVector2D
     {
         return FMath::Abs(X - V.X) <= Tolerance && FMath::Abs(Y - V.Y) <= Tolerance;
     }
-    bool IsNearlyZero(const double Tolerance = UE_KINDA_SMALL_NUMBER) const
-    {
-        return FMath::Abs(X) <= Tolerance && FMath::Abs(Y) <= Tolerance;
-    }
     constexpr bool IsZero() const { return X == 0.0 && Y == 0.0; }
-    FVector2D GetAbs() const { return FVector2D(FMath::Abs(X), FMath::Abs(Y)); }
-    constexpr double GetMax() const { return FMath::Max(X, Y); }
-    constexpr double GetMin() const { return FMath::Min(X, Y); }
-    constexpr double GetAbsMax() const { return FMath::Max(FMath::Abs(X), FMath::Abs(Y)); }
-    constexpr FVector2D GetRotated90() const { return FVector2D(-Y, X); }
-    constexpr FVector2D ComponentMax(const FVector2D& V) const { return Max(*this, V); }
-    constexpr FVector2D ComponentMin(const FVector2D& V) const { return Min(*this, V); }
-    FVector2D ClampAxes(const double MinAxis, const double MaxAxis) const
-    {
-        return FVector2D(FMath::Clamp(X, MinAxis, MaxAxis), FMath::Clamp(Y, MinAxis, MaxAxis));
-    }
     // "X=1.000 Y=2.000"
     FString ToString() const;
 };
 
 inline constexpr const FVector2D FVector2D::ZeroVector(0.0, 0.0);
-inline constexpr const FVector2D FVector2D::UnitVector(1.0, 1.0);
 
 constexpr FVector2D operator*(const double Scale, const FVector2D& V)
 {

@@ -12,7 +12,6 @@ struct FVector2f
     float Y = 0.f;
 
     static const FVector2f ZeroVector;
-    static const FVector2f UnitVector;
 
     constexpr FVector2f() = default;
     constexpr FVector2f(const float InX, const float InY) : X(InX), Y(InY) {}
@@ -56,33 +55,9 @@ struct FVector2f
     constexpr float operator^(const FVector2f& V) const { return X * V.Y - Y * V.X; }
     constexpr bool operator==(const FVector2f& V) const { return X == V.X && Y == V.Y; }
     constexpr bool operator!=(const FVector2f& V) const { return !(*this == V); }
-
-    static constexpr float DotProduct(const FVector2f& A, const FVector2f& B) { return A | B; }
-    static float Distance(const FVector2f& A, const FVector2f& B) { return (B - A).Size(); }
-    static constexpr float DistSquared(const FVector2f& A, const FVector2f& B)
-    {
-        return (B - A).SizeSquared();
-    }
-
-    float Size() const { return std::sqrt(X * X + Y * Y); }
-    float Length() const { return Size(); }
-    constexpr float SizeSquared() const { return X * X + Y * Y; }
-    FVector2f GetSafeNormal(float Tolerance = UE_SMALL_NUMBER) const;
-    bool Normalize(float Tolerance = UE_SMALL_NUMBER);
-    bool Equals(const FVector2f& V, const float Tolerance = UE_KINDA_SMALL_NUMBER) const
-    {
-        return FMath::Abs(X - V.X) <= Tolerance && FMath::Abs(Y - V.Y) <= Tolerance;
-    }
-    bool IsNearlyZero(const float Tolerance = UE_KINDA_SMALL_NUMBER) const
-    {
-        return FMath::Abs(X) <= Tolerance && FMath::Abs(Y) <= Tolerance;
-    }
-    constexpr bool IsZero() const { return X == 0.f && Y == 0.f; }
-    FString ToString() const;
 };
 
 inline constexpr const FVector2f FVector2f::ZeroVector(0.f, 0.f);
-inline constexpr const FVector2f FVector2f::UnitVector(1.f, 1.f);
 
 constexpr FVector2f operator*(const float Scale, const FVector2f& V)
 {

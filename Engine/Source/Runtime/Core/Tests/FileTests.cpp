@@ -16,7 +16,7 @@ class FFileTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char Template[] = "/tmp/VoidmereCoreTest.XXXXXX";
+        char Template[] = "/tmp/CoreFileTest.XXXXXX";
         ASSERT_NE(mkdtemp(Template), nullptr);
         Dir = Template;
     }
@@ -49,11 +49,9 @@ public:
     bool bFailMove = false;
     bool bFailFlushDirectory = false;
 
-    bool FileExists(const TCHAR* F) override { return Real().FileExists(F); }
     bool PathExists(const TCHAR* P) override { return Real().PathExists(P); }
-    bool DirectoryExists(const TCHAR* P) override { return Real().DirectoryExists(P); }
     int64 FileSize(const TCHAR* F) override { return Real().FileSize(F); }
-    bool Move(const TCHAR* Dest, const TCHAR* Src, bool bReplace, bool, bool, bool) override
+    bool Move(const TCHAR* Dest, const TCHAR* Src, bool bReplace) override
     {
         LastError = TEXT("rename refused by the test");
         return !bFailMove && Real().Move(Dest, Src, bReplace);
@@ -327,10 +325,10 @@ TEST(FPathsTest, SavedDirDefaultOverrideAndPathPieces)
     const char* OldXdg = std::getenv("XDG_DATA_HOME");
     const std::string Saved = OldXdg ? OldXdg : "";
     setenv("XDG_DATA_HOME", "/data/home", 1);
-    EXPECT_EQ(FPaths::ProjectSavedDir(), FString(TEXT("/data/home/Voidmere/Saved/")));
+    EXPECT_EQ(FPaths::ProjectSavedDir(), FString(TEXT("/data/home/CoreTestGame/Saved/")));
     unsetenv("XDG_DATA_HOME");
     const FString Home(std::getenv("HOME") ? std::getenv("HOME") : "");
-    EXPECT_EQ(FPaths::ProjectSavedDir(), Home + TEXT("/.local/share/Voidmere/Saved/"));
+    EXPECT_EQ(FPaths::ProjectSavedDir(), Home + TEXT("/.local/share/CoreTestGame/Saved/"));
     FPaths::SetProjectSavedDirOverride(TEXT("/tmp/run"));
     EXPECT_EQ(FPaths::ProjectSavedDir(), FString(TEXT("/tmp/run/")));
     FPaths::SetProjectSavedDirOverride(FString());

@@ -60,16 +60,6 @@ UObject::~UObject()
     }
 }
 
-FString UObject::GetPathName() const
-{
-    FString Path = GetName();
-    for (const UObject* Current = Outer; Current; Current = Current->Outer)
-    {
-        Path = Current->GetName() + TEXT(".") + Path;
-    }
-    return Path;
-}
-
 UClass* UObject::GetClass() const
 {
     return FReflectionRegistry::Get().GetClassForType(typeid(*this));

@@ -88,26 +88,6 @@ FString FReflectedValue::AsString() const
     return Type == EReflectedValueType::String ? StringValue : FString();
 }
 
-FString FReflectedValue::ToString() const
-{
-    switch (Type)
-    {
-    case EReflectedValueType::Bool:
-        return BoolValue ? TEXT("true") : TEXT("false");
-    case EReflectedValueType::Int32:
-        return FString::FromInt(IntValue);
-    case EReflectedValueType::Float:
-        return FString::SanitizeFloat(FloatValue);
-    case EReflectedValueType::Vector2D:
-        return FString::Printf(TEXT("(%s, %s)"), *FString::SanitizeFloat(VectorValue.X),
-                               *FString::SanitizeFloat(VectorValue.Y));
-    case EReflectedValueType::String:
-        return StringValue;
-    default:
-        return TEXT("none");
-    }
-}
-
 const TCHAR* FReflectedValue::TypeToString(const EReflectedValueType Type)
 {
     switch (Type)

@@ -14,7 +14,6 @@ class UObject;
 class UClass : public UStruct
 {
 public:
-    EClassFlags GetClassFlags() const { return ClassFlags; }
     bool HasAnyClassFlags(const uint32 Test) const { return (ClassFlags & Test) != 0; }
     UClass* GetSuperClass() const;
     bool IsChildOf(const UClass* Other) const { return UStruct::IsChildOf(Other); }

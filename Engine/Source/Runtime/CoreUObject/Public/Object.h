@@ -47,8 +47,6 @@ public:
     }
     FName GetFName() const { return Name; }
     FString GetName() const { return Name.ToString(); }
-    // The outer chain's names joined with '.', from the outermost object down.
-    FString GetPathName() const;
     // The registered class of the object's dynamic type, or a class the registry makes up for it.
     UClass* GetClass() const;
     bool IsA(const UClass* Class) const;
@@ -57,15 +55,10 @@ public:
     virtual UWorld* GetWorld() const;
 
     void MarkAsGarbage() { SetFlags(RF_MarkAsGarbage); }
-    void MarkPendingKill() { MarkAsGarbage(); }
-    void ClearGarbage() { ClearFlags(RF_MarkAsGarbage); }
     bool IsGarbage() const { return HasAnyFlags(RF_MarkAsGarbage | RF_BeginDestroyed); }
-    bool IsPendingKill() const { return IsGarbage(); }
 
-    EObjectFlags GetFlags() const { return Flags; }
     bool HasAnyFlags(const EObjectFlags Test) const { return (Flags & Test) != 0; }
     void SetFlags(const EObjectFlags Add) { Flags = static_cast<EObjectFlags>(Flags | Add); }
-    void ClearFlags(const EObjectFlags Remove) { Flags = static_cast<EObjectFlags>(Flags & ~Remove); }
 
     // Index and serial number in the object table (what weak pointers hold).
     int32 GetUniqueID() const { return ObjectIndex; }

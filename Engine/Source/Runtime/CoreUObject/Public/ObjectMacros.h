@@ -11,26 +11,16 @@
 #define USTRUCT(...)
 #define UPROPERTY(...)
 #define UFUNCTION(...)
-#define UENUM(...)
-#define UMETA(...)
-#define UPARAM(...)
-#define UINTERFACE(...)
-#define UDELEGATE(...)
 #define GENERATED_BODY(...)
-#define GENERATED_UCLASS_BODY(...)
-#define GENERATED_USTRUCT_BODY(...)
-#define GENERATED_IINTERFACE_BODY(...)
 
 // Per-object state.
 enum EObjectFlags : uint32
 {
     RF_NoFlags = 0,
-    RF_Transient = 1u << 0,
     // Flagged for destruction: IsValid is false, weak pointers no longer resolve.
     RF_MarkAsGarbage = 1u << 1,
     // The destructor has started.
     RF_BeginDestroyed = 1u << 2,
-    RF_ClassDefaultObject = 1u << 3,
 };
 
 inline EObjectFlags operator|(const EObjectFlags A, const EObjectFlags B)
@@ -45,7 +35,6 @@ enum EClassFlags : uint32
     CLASS_Abstract = 1u << 0,
     // Exported from its module (the module's API macro).
     CLASS_RequiredAPI = 1u << 1,
-    CLASS_Transient = 1u << 2,
     CLASS_Native = 1u << 3,
     // Made up by the registry for a type that nobody registered.
     CLASS_Intrinsic = 1u << 4,
@@ -73,13 +62,11 @@ enum EPropertyFlags : uint32
     CPF_Transient = 1u << 4,
     CPF_NativeAccessSpecifierPublic = 1u << 5,
     CPF_NativeAccessSpecifierProtected = 1u << 6,
-    CPF_NativeAccessSpecifierPrivate = 1u << 7,
     // Shorthands used by registrations.
     CPF_ReadWrite = CPF_BlueprintVisible,
     CPF_ReadOnly = CPF_BlueprintVisible | CPF_BlueprintReadOnly,
     CPF_Public = CPF_NativeAccessSpecifierPublic,
     CPF_Protected = CPF_NativeAccessSpecifierProtected,
-    CPF_Private = CPF_NativeAccessSpecifierPrivate,
 };
 
 enum EFunctionFlags : uint32
@@ -90,8 +77,6 @@ enum EFunctionFlags : uint32
     FUNC_BlueprintCallable = 1u << 2,
     FUNC_Public = 1u << 3,
     FUNC_Protected = 1u << 4,
-    FUNC_Private = 1u << 5,
-    FUNC_Static = 1u << 6,
 };
 
 // Lets the flag enums combine with | in registrations.

@@ -24,7 +24,6 @@ public:
     operator T*() const { return Ptr; }
     T* operator->() const { return Ptr; }
     T& operator*() const { return *Ptr; }
-    explicit operator bool() const { return Ptr != nullptr; }
 
     TObjectPtr& operator=(T* InPtr)
     {

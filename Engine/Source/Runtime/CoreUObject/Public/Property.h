@@ -22,11 +22,8 @@ public:
     FString GetName() const { return Name.ToString(); }
     // The C++ spelling of the type, e.g. "float", "TObjectPtr<USoundBase>", "UTextBlock*", "FSlateBrush".
     const FString& GetCPPType() const { return TypeText; }
-    EPropertyFlags GetPropertyFlags() const { return Flags; }
     bool HasAnyPropertyFlags(const uint32 Test) const { return (Flags & Test) != 0; }
     bool HasAllPropertyFlags(const uint32 Test) const { return (Flags & Test) == Test; }
-    // The class or struct that declares it.
-    const UStruct* GetOwnerStruct() const { return Owner; }
     // Bool, Int32, Float, Vector2D or String for the simple types, None for the rest.
     EReflectedValueType GetValueType() const { return ValueType; }
     // For a UObject pointer (T* or TObjectPtr<T>): the registered class of T (made up when T is not
@@ -39,10 +36,6 @@ public:
     const void* GetValuePtr(const UObject* Object) const;
     // The address of the value in an instance of the owning struct.
     void* GetValuePtrInStruct(void* StructData) const { return Address(StructData); }
-    template <typename T> T* ContainerPtrToValuePtr(UObject* Object) const
-    {
-        return static_cast<T*>(GetValuePtr(Object));
-    }
 
     // Simple values: false when the property's type is not a simple one or the value does not convert.
     bool SetValue(UObject* Object, const FReflectedValue& Value) const;

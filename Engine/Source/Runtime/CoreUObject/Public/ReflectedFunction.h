@@ -17,12 +17,8 @@ class UFunction
 public:
     using FThunk = TFunction<void(UObject*, const TArray<FReflectedValue>&)>;
 
-    FName GetFName() const { return Name; }
     FString GetName() const { return Name.ToString(); }
-    EFunctionFlags GetFunctionFlags() const { return Flags; }
     bool HasAnyFunctionFlags(const uint32 Test) const { return (Flags & Test) != 0; }
-    const UClass* GetOwnerClass() const { return Owner; }
-    int32 NumParms() const { return ParamTypes.Num(); }
 
     // Whether the arguments fit the parameters (count and ConvertsTo); OutError says why not.
     bool CanCallWith(const TArray<FReflectedValue>& Args, FString* OutError = nullptr) const;

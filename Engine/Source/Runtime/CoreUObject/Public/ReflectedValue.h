@@ -45,8 +45,6 @@ struct FReflectedValue
     float AsFloat() const;
     FVector2D AsVector2D() const;
     FString AsString() const;
-    // "none", "true", "12", "0.5", "(1, 2)", the string itself.
-    FString ToString() const;
 
     static const TCHAR* TypeToString(EReflectedValueType Type);
 };

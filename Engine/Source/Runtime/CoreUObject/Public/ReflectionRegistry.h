@@ -19,7 +19,7 @@
 
 class UObject;
 
-// A compiled-in script package ("/Script/Voidmere") and the types registered in it, in registration order.
+// A compiled-in script package ("/Script/MyGame") and the types registered in it, in registration order.
 struct FReflectedPackage
 {
     FString Name;
@@ -39,8 +39,8 @@ public:
 
     const FReflectedPackage* FindPackage(const FString& PackageName) const;
     TArray<FString> GetPackageNames() const;
-    // By path ("/Script/Voidmere.PlayViewBase"), by reflected name ("PlayViewBase") or by C++ name
-    // ("UPlayViewBase"); null when none is registered.
+    // By path ("/Script/MyGame.MyWidget"), by reflected name ("MyWidget") or by C++ name
+    // ("UMyWidget"); null when none is registered.
     UClass* FindClass(const FString& PathOrName) const;
     UScriptStruct* FindStruct(const FString& PathOrName) const;
     UClass* FindClassByType(const std::type_info& Type) const;
@@ -214,9 +214,9 @@ TUniquePtr<UFunction> MakeFunction(const TCHAR* Name, void (Owner::*Function)(Pa
 } // namespace UE::Reflection
 
 // Describes one class for RegisterCompiledInInfo:
-//   TClassRegistration<UPlayViewBase, UUserWidget>(TEXT("PlayViewBase"), CLASS_RequiredAPI)
-//       .Property(TEXT("ErrorSound"), &UPlayViewBase::ErrorSound, CPF_Edit | CPF_ReadWrite | CPF_Protected)
-//       .Function(TEXT("OnFireTorpedo"), &UPlayViewBase::OnFireTorpedo, FUNC_Final | FUNC_Native | ...)
+//   TClassRegistration<UMyWidget, UUserWidget>(TEXT("MyWidget"), CLASS_RequiredAPI)
+//       .Property(TEXT("ClickSound"), &UMyWidget::ClickSound, CPF_Edit | CPF_ReadWrite | CPF_Protected)
+//       .Function(TEXT("OnClicked"), &UMyWidget::OnClicked, FUNC_Final | FUNC_Native | ...)
 // SuperType void means a class without a registered super. Properties and functions keep the order of the
 // calls.
 template <typename ClassType, typename SuperType = void> class TClassRegistration
@@ -338,7 +338,7 @@ void RegisterCompiledInInfo(const TCHAR* PackageName, RegistrationType&& Registr
 }
 
 // Runs a registration function at static initialisation:
-//   static FCompiledInRegistrant GRegisterVoidmere([] { RegisterCompiledInInfo(...); ... });
+//   static FCompiledInRegistrant GRegisterMyGame([] { RegisterCompiledInInfo(...); ... });
 struct FCompiledInRegistrant
 {
     // A registrant is a static that is never copied, so the template cannot stand in for a copy.

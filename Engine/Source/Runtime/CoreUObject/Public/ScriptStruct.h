@@ -9,8 +9,6 @@ class UScriptStruct : public UStruct
 {
 public:
     EStructFlags GetStructFlags() const { return StructFlags; }
-    bool HasAnyStructFlags(const uint32 Test) const { return (StructFlags & Test) != 0; }
-    int32 GetStructureSize() const { return Size; }
 
     EStructFlags StructFlags = STRUCT_NoFlags;
     int32 Size = 0;

@@ -16,16 +16,15 @@ class UStruct
 public:
     virtual ~UStruct() = default;
 
-    // The reflected name, without the C++ prefix ("PlayViewBase").
+    // The reflected name, without the C++ prefix ("MyWidget").
     FName GetFName() const { return Name; }
     FString GetName() const { return Name.ToString(); }
-    // "/Script/Voidmere"
+    // "/Script/MyGame"
     const FString& GetPackageName() const { return PackageName; }
-    // "/Script/Voidmere.PlayViewBase"
+    // "/Script/MyGame.MyWidget"
     FString GetPathName() const;
-    // The C++ name ("UPlayViewBase").
+    // The C++ name ("UMyWidget").
     const FString& GetCPPName() const { return CPPName; }
-    const std::type_info* GetCPPType() const { return CPPType; }
 
     // The registered super type, or null.
     UStruct* GetSuperStruct() const;

@@ -28,9 +28,7 @@ public:
     T* Get(const bool bEvenIfGarbage = false) const { return static_cast<T*>(Weak.Get(bEvenIfGarbage)); }
     bool IsValid(const bool bEvenIfGarbage = false) const { return Weak.IsValid(bEvenIfGarbage); }
     bool IsStale(const bool bEvenIfGarbage = false) const { return Weak.IsStale(bEvenIfGarbage); }
-    bool IsExplicitlyNull() const { return Weak.IsExplicitlyNull(); }
     void Reset() { Weak.Reset(); }
-    explicit operator bool() const { return IsValid(); }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
 

@@ -21,11 +21,6 @@ void UGameViewportClient::RemoveViewportWidgetContent(const TSharedRef<SWidget>&
     Widgets.RemoveAll([&Widget](const FViewportWidget& Entry) { return Entry.Widget == Widget; });
 }
 
-void UGameViewportClient::RemoveAllViewportWidgets()
-{
-    Widgets.Empty();
-}
-
 bool UGameViewportClient::HasViewportWidget(const TSharedRef<SWidget>& Widget) const
 {
     return Widgets.ContainsByPredicate([&Widget](const FViewportWidget& Entry)

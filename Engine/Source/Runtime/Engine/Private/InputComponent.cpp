@@ -25,18 +25,6 @@ void UInputComponent::BindMouseMove(FMouseMoveCallback Callback)
     MouseMoveBindings.Add(Share(MoveTemp(Callback)));
 }
 
-void UInputComponent::ClearBindings()
-{
-    KeyBindings.Empty();
-    AxisBindings.Empty();
-    MouseMoveBindings.Empty();
-}
-
-bool UInputComponent::HasBindings() const
-{
-    return !KeyBindings.IsEmpty() || !AxisBindings.IsEmpty() || !MouseMoveBindings.IsEmpty();
-}
-
 TArray<FKey> UInputComponent::GetBoundKeys() const
 {
     TArray<FKey> Keys;

@@ -50,7 +50,6 @@ bool APlayerController::InputAxis(const FKey& Key, const float Value)
 
 bool APlayerController::InputMouseMove(const FVector2D& FieldPosition)
 {
-    MousePosition = FieldPosition;
     return bInputEnabled && InputComponent && InputComponent->DispatchMouseMove(FieldPosition);
 }
 

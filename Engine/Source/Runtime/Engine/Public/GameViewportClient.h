@@ -26,7 +26,6 @@ public:
     // Adding a widget that is already shown moves it to the new z-order.
     void AddViewportWidgetContent(const TSharedRef<SWidget>& Widget, int32 ZOrder = 0);
     void RemoveViewportWidgetContent(const TSharedRef<SWidget>& Widget);
-    void RemoveAllViewportWidgets();
     bool HasViewportWidget(const TSharedRef<SWidget>& Widget) const;
     // Lowest z-order first; equal z-orders in the order they were added (painted later = on top).
     const TArray<FViewportWidget>& GetViewportWidgets() const { return Widgets; }

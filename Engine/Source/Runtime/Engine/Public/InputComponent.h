@@ -22,8 +22,6 @@ public:
     void BindAxisKey(const FKey& Key, FAxisCallback Callback);
     // The mouse position in field coordinates, at every move.
     void BindMouseMove(FMouseMoveCallback Callback);
-    void ClearBindings();
-    bool HasBindings() const;
     // Every key and axis key with a binding, each once, in the order of its first binding.
     TArray<FKey> GetBoundKeys() const;
 

@@ -11,7 +11,6 @@ namespace EQuitPreference
 enum Type
 {
     Quit,
-    Background,
 };
 }
 
@@ -21,7 +20,7 @@ class UKismetSystemLibrary : public UBlueprintFunctionLibrary
     GENERATED_BODY()
 
 public:
-    // Asks the program to end after the current frame (FApp::RequestQuit); Background does the same here.
+    // Asks the program to end after the current frame (FApp::RequestQuit).
     static void QuitGame(const UObject* WorldContextObject, APlayerController* SpecificPlayer,
                          EQuitPreference::Type QuitPreference, bool bIgnorePlatformRestrictions);
 };

@@ -11,16 +11,9 @@ enum class EInputMode : uint8
 {
     GameAndUI,
     GameOnly,
-    UIOnly,
 };
 
 struct FInputModeGameOnly
-{
-};
-struct FInputModeUIOnly
-{
-};
-struct FInputModeGameAndUI
 {
 };
 
@@ -47,11 +40,8 @@ public:
     // Releases every key held down (the release bindings run while input is enabled) and forgets them.
     void FlushPressedKeys();
     bool IsInputKeyDown(const FKey& Key) const { return PressedKeys.Contains(Key); }
-    FVector2D GetMousePosition() const { return MousePosition; }
 
     void SetInputMode(const FInputModeGameOnly&) { InputMode = EInputMode::GameOnly; }
-    void SetInputMode(const FInputModeUIOnly&) { InputMode = EInputMode::UIOnly; }
-    void SetInputMode(const FInputModeGameAndUI&) { InputMode = EInputMode::GameAndUI; }
     EInputMode GetInputMode() const { return InputMode; }
 
     bool bShowMouseCursor = true;
@@ -62,5 +52,4 @@ private:
     bool bInputEnabled = true;
     EInputMode InputMode = EInputMode::GameAndUI;
     TArray<FKey> PressedKeys;
-    FVector2D MousePosition;
 };

@@ -31,7 +31,6 @@ public:
     AGameModeBase* GetAuthGameMode() const { return GameMode; }
 
     UGameViewportClient* GetGameViewport() const { return GameViewport; }
-    void SetGameViewport(UGameViewportClient* Viewport) { GameViewport = Viewport; }
 
 private:
     TArray<APlayerController*> PlayerControllers;

@@ -17,7 +17,7 @@ class FAssetTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char Template[] = "/tmp/VoidmereEngineTest.XXXXXX";
+        char Template[] = "/tmp/EngineAssetTest.XXXXXX";
         ASSERT_NE(mkdtemp(Template), nullptr);
         Dir = Template;
     }

@@ -93,7 +93,7 @@ bool FDesktopBackend::Initialize(std::string& OutError)
         Width = std::max(480, std::min(Usable.w * 3 / 4, Usable.h * 3 / 4 * 16 / 9));
         Height = Width * 9 / 16;
     }
-    Window = SDL_CreateWindow("Voidmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Width, Height,
+    Window = SDL_CreateWindow(Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Width, Height,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (Window == nullptr)
     {

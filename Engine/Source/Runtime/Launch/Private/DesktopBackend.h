@@ -2,12 +2,15 @@
 
 #include "LaunchBackend.h"
 
+#include <string>
+#include <utility>
+
 // A resizable window showing the field letterboxed, presented in step with the display, with a fullscreen
 // toggle on F11 and Alt+Enter; keyboard, mouse, text input and game controllers.
 class FDesktopBackend : public ILaunchBackend
 {
 public:
-    FDesktopBackend() = default;
+    explicit FDesktopBackend(std::string InTitle) : Title(std::move(InTitle)) {}
     ~FDesktopBackend() override;
     FDesktopBackend(const FDesktopBackend&) = delete;
     FDesktopBackend& operator=(const FDesktopBackend&) = delete;
@@ -25,6 +28,7 @@ private:
     FLetterbox GetWindowLetterbox() const;
     void ToggleFullscreen();
 
+    const std::string Title;
     bool bInitializedVideo = false;
     bool bInitializedControllers = false;
     SDL_Window* Window = nullptr;

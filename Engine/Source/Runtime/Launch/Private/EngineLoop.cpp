@@ -95,7 +95,7 @@ bool FEngineLoop::Start(std::string& OutError)
     }
     else
     {
-        auto Window = std::make_unique<FDesktopBackend>();
+        auto Window = std::make_unique<FDesktopBackend>(Options.ProgramName);
         Desktop = Window.get();
         Backend = std::move(Window);
     }
@@ -118,7 +118,8 @@ bool FEngineLoop::Start(std::string& OutError)
         }
         else
         {
-            std::fprintf(stderr, "Voidmere: %s; playing without sound\n", AudioError.c_str());
+            std::fprintf(stderr, "%s: %s; playing without sound\n", Options.ProgramName.c_str(),
+                         AudioError.c_str());
             Audio.reset();
         }
     }
@@ -236,7 +237,7 @@ int32 FEngineLoop::Run()
     std::string Error;
     if (!Start(Error))
     {
-        std::fprintf(stderr, "Voidmere: %s\n", Error.c_str());
+        std::fprintf(stderr, "%s: %s\n", Options.ProgramName.c_str(), Error.c_str());
         return 1;
     }
 
@@ -264,7 +265,7 @@ int32 FEngineLoop::Run()
         if (!RunFrame(Frame, static_cast<float>(DeltaTime), bWindowOpen, Error) ||
             !WriteTrace(Frame, Time, Error))
         {
-            std::fprintf(stderr, "Voidmere: %s\n", Error.c_str());
+            std::fprintf(stderr, "%s: %s\n", Options.ProgramName.c_str(), Error.c_str());
             return 1;
         }
         bRunning = bWindowOpen && !FApp::IsQuitRequested() && !(Options.Frames && Frame >= *Options.Frames);
@@ -272,15 +273,16 @@ int32 FEngineLoop::Run()
     // The last lines are still buffered: a write error may only show when they go out.
     if (Trace != nullptr && std::fflush(Trace) != 0)
     {
-        std::fprintf(stderr, "Voidmere: cannot write the trace file %s\n", Options.TracePath.c_str());
+        std::fprintf(stderr, "%s: cannot write the trace file %s\n", Options.ProgramName.c_str(),
+                     Options.TracePath.c_str());
         return 1;
     }
 
     if (NextScreenshot < Screenshots.size())
     {
-        std::fprintf(stderr,
-                     "Voidmere: the run ended after frame %lld, before the screenshot of frame %lld (%s)\n",
-                     static_cast<long long>(Frame), static_cast<long long>(Screenshots[NextScreenshot].Frame),
+        std::fprintf(stderr, "%s: the run ended after frame %lld, before the screenshot of frame %lld (%s)\n",
+                     Options.ProgramName.c_str(), static_cast<long long>(Frame),
+                     static_cast<long long>(Screenshots[NextScreenshot].Frame),
                      Screenshots[NextScreenshot].Path.c_str());
         return 1;
     }

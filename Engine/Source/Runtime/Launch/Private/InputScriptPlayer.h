@@ -50,8 +50,6 @@ public:
         return true;
     }
 
-    int32 Num() const { return static_cast<int32>(Inputs.size()); }
-
 private:
     struct FPreparedInput
     {

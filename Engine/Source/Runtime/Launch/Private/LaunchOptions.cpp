@@ -1,5 +1,7 @@
 #include "LaunchOptions.h"
 
+#include "App.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
@@ -61,6 +63,12 @@ bool ParseScreenshot(const std::string& Text, FScreenshotRequest& OutRequest)
 bool ParseLaunchOptions(int Argc, const char* const* Argv, FLaunchOptions& OutOptions, std::string& OutError)
 {
     OutOptions = FLaunchOptions();
+    OutOptions.ProgramName = FApp::GetProjectName().ToUTF8();
+    if (OutOptions.ProgramName.empty())
+    {
+        const std::string Path = Argc > 0 && Argv[0] ? Argv[0] : "";
+        OutOptions.ProgramName = Path.substr(Path.find_last_of('/') + 1);
+    }
     for (int Index = 1; Index < Argc; ++Index)
     {
         const std::string Flag = Argv[Index];
@@ -168,9 +176,10 @@ bool ParseLaunchOptions(int Argc, const char* const* Argv, FLaunchOptions& OutOp
     return true;
 }
 
-const char* GetLaunchUsage()
+std::string GetLaunchUsage(const std::string& ProgramName)
 {
-    return "Usage: Voidmere [options]\n"
+    return "Usage: " + ProgramName +
+           " [options]\n"
            "\n"
            "Runs the game in a window, or without one with --headless.\n"
            "\n"

@@ -23,6 +23,8 @@ struct FScreenshotRequest
 // What the command line asks of the program. Frames are numbered from 1.
 struct FLaunchOptions
 {
+    // What messages and the window are titled with: the project's name, else the program file's name.
+    std::string ProgramName;
     bool bHeadless = false;
     bool bHelp = false;
     // Frames to run; unset runs until the game quits or the window closes.
@@ -41,8 +43,8 @@ struct FLaunchOptions
 };
 
 // Parses the arguments after the program name. On a malformed command line returns false with a one-line
-// reason in OutError; Argv[0] is skipped.
+// reason in OutError; Argv[0] only names the program when the project has no name.
 bool ParseLaunchOptions(int Argc, const char* const* Argv, FLaunchOptions& OutOptions, std::string& OutError);
 
 // The text --help prints, also printed after a command-line error.
-const char* GetLaunchUsage();
+std::string GetLaunchUsage(const std::string& ProgramName);

@@ -11,12 +11,13 @@ int32 RunProgram(int Argc, char** Argv)
     std::string Error;
     if (!ParseLaunchOptions(Argc, Argv, Options, Error))
     {
-        std::fprintf(stderr, "Voidmere: %s\n\n%s", Error.c_str(), GetLaunchUsage());
+        std::fprintf(stderr, "%s: %s\n\n%s", Options.ProgramName.c_str(), Error.c_str(),
+                     GetLaunchUsage(Options.ProgramName).c_str());
         return 2;
     }
     if (Options.bHelp)
     {
-        std::fputs(GetLaunchUsage(), stdout);
+        std::fputs(GetLaunchUsage(Options.ProgramName).c_str(), stdout);
         return 0;
     }
     FEngineLoop Loop(Options);

@@ -33,7 +33,6 @@ public:
     static int32 GetTextPixelSize(float Size, float Scale);
 
     int32 GetLastDrawCallCount() const { return LastDrawCallCount; }
-    SDL_Renderer* GetRenderer() const { return Renderer; }
 
 private:
     FAffine2D ToOutput(const FSlateRenderTransform& Transform) const;

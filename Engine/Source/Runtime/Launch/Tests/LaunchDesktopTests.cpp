@@ -14,7 +14,7 @@ namespace
 {
 int32 RunArgs(std::vector<std::string> Args)
 {
-    Args.insert(Args.begin(), "Voidmere");
+    Args.insert(Args.begin(), "Rocks");
     std::vector<char*> Argv;
     for (std::string& Arg : Args)
     {

@@ -1,14 +1,18 @@
 #include "LaunchOptions.h"
 
+#include "PlatformMisc.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace
 {
 bool Parse(std::vector<const char*> Args, FLaunchOptions& Options, std::string& Error)
 {
-    Args.insert(Args.begin(), "Voidmere");
+    Args.insert(Args.begin(), "Rocks");
     return ParseLaunchOptions(static_cast<int>(Args.size()), Args.data(), Options, Error);
 }
 } // namespace
@@ -103,9 +107,34 @@ TEST(LaunchOptions, RejectsMalformedCommandLines)
     }
 }
 
+TEST(LaunchOptions, TheProgramIsNamedAfterTheProjectElseItsFile)
+{
+    const struct
+    {
+        const TCHAR* Project;
+        const char* Argv0;
+        const char* Expected;
+    } Cases[] = {{u"", "/usr/games/Rocks", "Rocks"},
+                 {u"", "Rocks", "Rocks"},
+                 {u"", nullptr, ""},
+                 {u"Game", "/usr/games/Rocks", "Game"}};
+    for (const auto& Case : Cases)
+    {
+        std::copy(Case.Project, Case.Project + std::char_traits<TCHAR>::length(Case.Project) + 1,
+                  std::begin(GInternalProjectName));
+        const char* Argv[] = {Case.Argv0, "--bogus"};
+        FLaunchOptions Options;
+        std::string Error;
+        EXPECT_FALSE(ParseLaunchOptions(2, Argv, Options, Error));
+        EXPECT_EQ(Options.ProgramName, Case.Expected) << (Case.Argv0 ? Case.Argv0 : "(none)");
+    }
+    GInternalProjectName[0] = 0;
+    EXPECT_EQ(GetLaunchUsage("Game").rfind("Usage: Game [options]\n", 0), 0u);
+}
+
 TEST(LaunchOptions, UsageNamesEveryFlag)
 {
-    const std::string Usage = GetLaunchUsage();
+    const std::string Usage = GetLaunchUsage("Game");
     for (const char* Flag : {"--headless", "--frames", "--fixed-dt", "--seed", "--input", "--trace",
                              "--screenshot", "--saved-dir", "--content-dir", "--help"})
     {

@@ -48,7 +48,7 @@ protected:
 
     int32 Run(std::vector<std::string> Args)
     {
-        Args.insert(Args.begin(), "Voidmere");
+        Args.insert(Args.begin(), "Rocks");
         std::vector<char*> Argv;
         for (std::string& Arg : Args)
         {
@@ -232,7 +232,7 @@ TEST_F(LaunchProgram, CommandLineErrorsPrintTheUsage)
              {"--headless", "--bogus"}, {"--headless", "--frames", "ten"}, {"--headless", "--seed"}})
     {
         EXPECT_EQ(Run(Args), 2) << Args[1];
-        EXPECT_NE(Errors.find("Usage: Voidmere"), std::string::npos);
+        EXPECT_NE(Errors.find("Usage: Rocks"), std::string::npos);
     }
     EXPECT_EQ(ULaunchTestView::Observed.Ticks, 0);
 }

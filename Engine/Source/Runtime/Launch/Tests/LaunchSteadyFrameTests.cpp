@@ -26,7 +26,7 @@ TEST(LaunchSteadyFrames, TheLoopAllocatesNothingOnceTheFramesRepeat)
             FAllocationCounter::Stop();
         }
     };
-    std::string Arg0 = "Voidmere", Arg1 = "--headless", Arg2 = "--frames", Arg3 = "31";
+    std::string Arg0 = "Rocks", Arg1 = "--headless", Arg2 = "--frames", Arg3 = "31";
     char* Argv[] = {Arg0.data(), Arg1.data(), Arg2.data(), Arg3.data(), nullptr};
     ASSERT_EQ(RunProgram(4, Argv), 0);
     FAllocationCounter::Stop();

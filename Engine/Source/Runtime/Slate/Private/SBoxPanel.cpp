@@ -79,11 +79,6 @@ int32 SBoxPanel::RemoveSlot(const TSharedRef<SWidget>& Widget)
     return Index;
 }
 
-void SBoxPanel::ClearChildren()
-{
-    Children.Empty();
-}
-
 void SBoxPanel::ReserveSlots(const int32 Count)
 {
     Children.Reserve(Count);

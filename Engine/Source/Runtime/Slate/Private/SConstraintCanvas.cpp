@@ -1,5 +1,7 @@
 #include "SConstraintCanvas.h"
 
+#include "PlatformMisc.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -54,6 +56,15 @@ void SConstraintCanvas::FSlot::SetZOrder(const float InZOrder)
 
 namespace
 {
+// How far ahead the walks over every child ask for the widget they will read (and twice as far for its
+// slot): about as many children as are handled while one comes in from memory.
+constexpr int32 PrefetchDistance = 8;
+// What the prepass reads of a widget: the base widget and the first fields of its own, where a leaf keeps
+// what its desired size comes from.
+constexpr int32 PrepassWidgetPrefetchBytes = 256;
+// What the paint reads of a widget: the base widget and the fields of its own that it draws from.
+constexpr int32 PaintWidgetPrefetchBytes = 384;
+
 // The paint order: ascending Z order, ties broken by index, which makes the order total.
 struct FPaintsBefore
 {
@@ -80,11 +91,6 @@ void SConstraintCanvas::Construct(const FArguments& InArgs)
         }
     }
     InvalidatePaintOrder();
-}
-
-SConstraintCanvas::FSlot::FSlotArguments SConstraintCanvas::Slot()
-{
-    return FSlot::FSlotArguments();
 }
 
 SConstraintCanvas::FScopedWidgetSlotArguments SConstraintCanvas::AddSlot()
@@ -199,32 +205,67 @@ void SConstraintCanvas::ArrangeSlot(const FSlot& InSlot, const FVector2D& Canvas
     }
 }
 
+void SConstraintCanvas::AddToExtent(const FSlot& InSlot, FVector2D& Extent)
+{
+    if (InSlot.GetWidget()->GetVisibility() == EVisibility::Collapsed)
+    {
+        return;
+    }
+    FVector2D Offset;
+    FVector2D Size;
+    ArrangeSlot(InSlot, FVector2D(0.0, 0.0), Offset, Size);
+    const FMargin& Insets = InSlot.GetOffset();
+    const double Right =
+        InSlot.GetAnchors().IsStretchedHorizontal() ? Insets.Left + Insets.Right : Offset.X + Size.X;
+    const double Bottom =
+        InSlot.GetAnchors().IsStretchedVertical() ? Insets.Top + Insets.Bottom : Offset.Y + Size.Y;
+    Extent = FVector2D::Max(Extent, FVector2D(Right, Bottom));
+}
+
 FVector2D SConstraintCanvas::ComputeDesiredSize(float) const
 {
     // The extent of the children as placed in a canvas of no size; stretched axes ask for their insets.
     FVector2D Extent(0.0, 0.0);
     for (int32 Index = 0; Index < Children.Num(); ++Index)
     {
-        const FSlot& ChildSlot = Children[Index];
-        if (ChildSlot.GetWidget()->GetVisibility() == EVisibility::Collapsed)
-        {
-            continue;
-        }
-        FVector2D Offset;
-        FVector2D Size;
-        ArrangeSlot(ChildSlot, FVector2D(0.0, 0.0), Offset, Size);
-        const FMargin& Insets = ChildSlot.GetOffset();
-        const double Right =
-            ChildSlot.GetAnchors().IsStretchedHorizontal() ? Insets.Left + Insets.Right : Offset.X + Size.X;
-        const double Bottom =
-            ChildSlot.GetAnchors().IsStretchedVertical() ? Insets.Top + Insets.Bottom : Offset.Y + Size.Y;
-        Extent = FVector2D::Max(Extent, FVector2D(Right, Bottom));
+        AddToExtent(Children[Index], Extent);
     }
     return Extent;
 }
 
-void SConstraintCanvas::OnArrangeChildren(const FGeometry& AllottedGeometry,
-                                          FArrangedChildren& ArrangedChildren) const
+template <typename IndexFunctionType>
+void SConstraintCanvas::PrefetchChildren(const int32 Position, const int32 WidgetBytes,
+                                         IndexFunctionType&& SlotIndexAt) const
+{
+    const int32 NumChildren = Children.Num();
+    if (Position + 2 * PrefetchDistance < NumChildren)
+    {
+        FPlatformMisc::PrefetchBlock(&Children[SlotIndexAt(Position + 2 * PrefetchDistance)], sizeof(FSlot));
+    }
+    if (Position + PrefetchDistance < NumChildren)
+    {
+        FPlatformMisc::PrefetchBlock(&Children[SlotIndexAt(Position + PrefetchDistance)].GetWidget().Get(),
+                                     WidgetBytes);
+    }
+}
+
+FVector2D SConstraintCanvas::PrepassChildrenAndComputeDesiredSize(const float LayoutScaleMultiplier)
+{
+    // A child's prepass changes only its own desired size, so measuring it at once gives what measuring
+    // after every prepass would.
+    FVector2D Extent(0.0, 0.0);
+    for (int32 Index = 0; Index < Children.Num(); ++Index)
+    {
+        PrefetchChildren(Index, PrepassWidgetPrefetchBytes, [](const int32 Position) { return Position; });
+        const FSlot& ChildSlot = Children[Index];
+        ChildSlot.GetWidget()->SlatePrepass(LayoutScaleMultiplier);
+        AddToExtent(ChildSlot, Extent);
+    }
+    return Extent;
+}
+
+template <typename FunctionType>
+void SConstraintCanvas::ForEachArrangedChild(const FGeometry& AllottedGeometry, FunctionType&& Visit) const
 {
     if (!bPaintOrderValid)
     {
@@ -232,17 +273,41 @@ void SConstraintCanvas::OnArrangeChildren(const FGeometry& AllottedGeometry,
     }
 
     const FVector2D CanvasSize = AllottedGeometry.GetLocalSize();
-    for (const int32 Index : PaintOrder)
+    for (int32 Position = 0; Position < PaintOrder.Num(); ++Position)
     {
-        const FSlot& ChildSlot = Children[Index];
-        const TSharedRef<SWidget>& Child = ChildSlot.GetWidget();
-        if (Child->GetVisibility() == EVisibility::Collapsed)
+        PrefetchChildren(Position, PaintWidgetPrefetchBytes,
+                         [this](const int32 Ahead) { return PaintOrder[Ahead]; });
+        const FSlot& ChildSlot = Children[PaintOrder[Position]];
+        const SWidget& Child = ChildSlot.GetWidget().Get();
+        if (Child.GetVisibility() == EVisibility::Collapsed)
         {
             continue;
         }
         FVector2D Offset;
         FVector2D Size;
         ArrangeSlot(ChildSlot, CanvasSize, Offset, Size);
-        ArrangedChildren.AddWidget(Child, AllottedGeometry.MakeChild(Child.Get(), Offset, Size));
+        Visit(ChildSlot.GetWidget(), AllottedGeometry.MakeChild(Child, Offset, Size));
     }
+}
+
+void SConstraintCanvas::OnArrangeChildren(const FGeometry& AllottedGeometry,
+                                          FArrangedChildren& ArrangedChildren) const
+{
+    ForEachArrangedChild(AllottedGeometry,
+                         [&ArrangedChildren](const TSharedRef<SWidget>& Child, const FGeometry& ChildGeometry)
+                         { ArrangedChildren.AddWidget(Child, ChildGeometry); });
+}
+
+int32 SConstraintCanvas::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry,
+                                 const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+                                 const int32 LayerId, const FWidgetStyle& InWidgetStyle,
+                                 const bool bParentEnabled) const
+{
+    // Painting a child never adds, removes or reorders the canvas's slots, so the walk stays valid.
+    FChildPainter Painter(*this, Args, MyCullingRect, OutDrawElements, LayerId, InWidgetStyle,
+                          bParentEnabled);
+    ForEachArrangedChild(AllottedGeometry,
+                         [&Painter](const TSharedRef<SWidget>& Child, const FGeometry& ChildGeometry)
+                         { Painter.Paint(*Child, ChildGeometry); });
+    return Painter.GetMaxLayer();
 }

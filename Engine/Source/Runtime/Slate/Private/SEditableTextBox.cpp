@@ -56,10 +56,8 @@ void SEditableTextBox::Construct(const FArguments& InArgs)
     SetText(InArgs._Text);
     HintText = InArgs._HintText.Get();
     Font = InArgs._Font.IsSet() ? InArgs._Font.Get() : FSlateFontInfo();
-    ForegroundColor = InArgs._ForegroundColor;
     BackgroundColor = InArgs._BackgroundColor;
     Padding = InArgs._Padding;
-    MinDesiredWidth = InArgs._MinDesiredWidth;
     bClearKeyboardFocusOnCommit = InArgs._ClearKeyboardFocusOnCommit;
     OnTextChanged = InArgs._OnTextChanged;
     OnTextCommitted = InArgs._OnTextCommitted;
@@ -226,7 +224,7 @@ void SEditableTextBox::UpdateMeasures() const
 FVector2D SEditableTextBox::ComputeDesiredSize(float) const
 {
     UpdateMeasures();
-    const double Width = FMath::Max(static_cast<double>(MinDesiredWidth), FMath::Max(TextSize.X, HintSize.X));
+    const double Width = FMath::Max(TextSize.X, HintSize.X);
     const double Height = FMath::Max(static_cast<double>(LineHeight), FMath::Max(TextSize.Y, HintSize.Y));
     return FVector2D(Width, Height) + Padding.GetDesiredSize();
 }
@@ -247,7 +245,8 @@ int32 SEditableTextBox::OnPaint(const FPaintArgs&, const FGeometry& AllottedGeom
                                    &GetSolidBrush(), ESlateDrawEffect::None, Background);
     }
 
-    FLinearColor Foreground = StyleTint * ForegroundColor.Get().GetColor(InWidgetStyle);
+    // The text and the cursor are white under the style's tint.
+    FLinearColor Foreground = StyleTint;
     Foreground.A *= Opacity;
     const FVector2D TextOrigin(Padding.Left, Padding.Top);
     if (!EditText.IsEmpty())

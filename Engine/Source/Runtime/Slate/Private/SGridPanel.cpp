@@ -28,12 +28,6 @@ FGridSlotArguments& FGridSlotArguments::HAlign(const EHorizontalAlignment InAlig
     return *this;
 }
 
-FGridSlotArguments& FGridSlotArguments::VAlign(const EVerticalAlignment InAlignment)
-{
-    Slot->SetVerticalAlignment(InAlignment);
-    return *this;
-}
-
 SGridPanel::SGridPanel() : Children(this) {}
 
 void SGridPanel::Construct(const FArguments& InArgs)
@@ -45,13 +39,6 @@ void SGridPanel::Construct(const FArguments& InArgs)
             Children.Add(NewSlot.ToSharedRef());
         }
     }
-}
-
-SGridPanel::FSlot::FSlotArguments SGridPanel::Slot(const int32 Column, const int32 Row)
-{
-    FSlot::FSlotArguments Arguments;
-    Arguments.Column(Column).Row(Row);
-    return Arguments;
 }
 
 SGridPanel::FScopedWidgetSlotArguments SGridPanel::AddSlot(const int32 Column, const int32 Row)

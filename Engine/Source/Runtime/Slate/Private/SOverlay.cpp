@@ -81,11 +81,6 @@ bool SOverlay::RemoveSlot(const TSharedRef<SWidget>& Widget)
     return true;
 }
 
-void SOverlay::ClearChildren()
-{
-    Children.Empty();
-}
-
 FVector2D SOverlay::ComputeDesiredSize(float) const
 {
     FVector2D Largest(0.0, 0.0);

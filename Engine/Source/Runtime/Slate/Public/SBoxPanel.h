@@ -33,10 +33,6 @@ public:
             SizeRule = ESlateSizeRule::Fill;
             FillCoefficient = Coefficient;
         }
-        void SetAutoWidth() { SetAutoSize(); }
-        void SetAutoHeight() { SetAutoSize(); }
-        void SetFillWidth(const float Coefficient) { SetFillSize(Coefficient); }
-        void SetFillHeight(const float Coefficient) { SetFillSize(Coefficient); }
         ESlateSizeRule::Type GetSizeRule() const { return SizeRule; }
         float GetFillCoefficient() const { return FillCoefficient; }
         void SetPadding(const FMargin& InPadding) { SlotPadding = InPadding; }
@@ -64,13 +60,11 @@ public:
     FScopedWidgetSlotArguments AddSlot();
     // Removes the slot holding Widget; its index, or INDEX_NONE when no slot holds it.
     int32 RemoveSlot(const TSharedRef<SWidget>& Widget);
-    void ClearChildren();
     // Room for Count children, added and arranged, for a box whose children come and go.
     void ReserveSlots(int32 Count);
     int32 NumSlots() const { return Children.Num(); }
     FSlot& GetSlot(const int32 Index) { return Children[Index]; }
     const FSlot& GetSlot(const int32 Index) const { return Children[Index]; }
-    EOrientation GetOrientation() const { return Orientation; }
 
     FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
     void OnArrangeChildren(const FGeometry& AllottedGeometry,

@@ -56,7 +56,6 @@ public:
     SConstraintCanvas();
     void Construct(const FArguments& InArgs);
 
-    static FSlot::FSlotArguments Slot();
     // The new slot joins the canvas, after its other children, when the returned object is destroyed.
     FScopedWidgetSlotArguments AddSlot();
     // Removes (and destroys) the slot holding Widget; its index, or INDEX_NONE when no slot holds it.
@@ -72,6 +71,15 @@ public:
     void OnArrangeChildren(const FGeometry& AllottedGeometry,
                            FArrangedChildren& ArrangedChildren) const override;
     FChildren* GetChildren() override { return &Children; }
+    // Places and paints each child in one walk, as arranging and then painting would, without the list of
+    // arranged children in between.
+    int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect,
+                  FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle,
+                  bool bParentEnabled) const override;
+
+protected:
+    // Measures each child right after its prepass.
+    FVector2D PrepassChildrenAndComputeDesiredSize(float LayoutScaleMultiplier) override;
 
 private:
     template <typename, typename> friend class TScopedSlotArguments;
@@ -83,6 +91,17 @@ private:
     // The child's offset and size in a canvas of CanvasSize.
     static void ArrangeSlot(const FSlot& InSlot, const FVector2D& CanvasSize, FVector2D& OutOffset,
                             FVector2D& OutSize);
+    // Grows Extent to take in the child of InSlot as placed in a canvas of no size; a collapsed child adds
+    // nothing.
+    static void AddToExtent(const FSlot& InSlot, FVector2D& Extent);
+    // Asks for what a walk over the children reads a few steps on: the slot at Position + 2 x distance and
+    // the first WidgetBytes of the widget at Position + distance, SlotIndexAt giving the slot index at a
+    // position of the walk.
+    template <typename IndexFunctionType>
+    void PrefetchChildren(int32 Position, int32 WidgetBytes, IndexFunctionType&& SlotIndexAt) const;
+    // Calls Visit(Child, ChildGeometry) for every child that is not collapsed, in painting order.
+    template <typename FunctionType>
+    void ForEachArrangedChild(const FGeometry& AllottedGeometry, FunctionType&& Visit) const;
 
     TPanelChildren<FSlot> Children;
     // Slot indexes in painting order: ascending Z order, ties in child order. Rebuilt by the first arrange

@@ -15,18 +15,15 @@ class SEditableTextBox : public SLeafWidget
 {
 public:
     SLATE_BEGIN_ARGS(SEditableTextBox)
-        : _ForegroundColor(FSlateColor(FLinearColor::White)),
-          _BackgroundColor(FSlateColor(FLinearColor::Transparent)), _Padding(FMargin(4.f, 2.f)),
-          _MinDesiredWidth(0.f), _ClearKeyboardFocusOnCommit(true)
+        : _BackgroundColor(FSlateColor(FLinearColor::Transparent)), _Padding(FMargin(4.f, 2.f)),
+          _ClearKeyboardFocusOnCommit(true)
     {
     }
     SLATE_ATTRIBUTE(FText, Text)
     SLATE_ATTRIBUTE(FText, HintText)
     SLATE_ATTRIBUTE(FSlateFontInfo, Font)
-    SLATE_ATTRIBUTE(FSlateColor, ForegroundColor)
     SLATE_ATTRIBUTE(FSlateColor, BackgroundColor)
     SLATE_ARGUMENT(FMargin, Padding)
-    SLATE_ARGUMENT(float, MinDesiredWidth)
     SLATE_ARGUMENT(bool, ClearKeyboardFocusOnCommit)
     SLATE_EVENT(FOnTextChanged, OnTextChanged)
     SLATE_EVENT(FOnTextCommitted, OnTextCommitted)
@@ -39,13 +36,7 @@ public:
     FText GetText() const { return FText::FromString(EditText); }
     const FString& GetTextString() const { return EditText; }
     void SetHintText(const TAttribute<FText>& InHintText);
-    FText GetHintText() const { return HintText; }
     void SetFont(const TAttribute<FSlateFontInfo>& InFont);
-    const FSlateFontInfo& GetFont() const { return Font; }
-    void SetForegroundColor(const TAttribute<FSlateColor>& InColor) { ForegroundColor = InColor; }
-    void SetBackgroundColor(const TAttribute<FSlateColor>& InColor) { BackgroundColor = InColor; }
-    void SetOnTextChanged(const FOnTextChanged& InHandler) { OnTextChanged = InHandler; }
-    void SetOnTextCommitted(const FOnTextCommitted& InHandler) { OnTextCommitted = InHandler; }
     // In UTF-16 code units from the start of the text.
     int32 GetCursorPosition() const { return CursorPosition; }
 
@@ -69,10 +60,8 @@ private:
     FString EditText;
     FText HintText;
     FSlateFontInfo Font;
-    TAttribute<FSlateColor> ForegroundColor;
     TAttribute<FSlateColor> BackgroundColor;
     FMargin Padding;
-    float MinDesiredWidth = 0.f;
     bool bClearKeyboardFocusOnCommit = true;
     FOnTextChanged OnTextChanged;
     FOnTextCommitted OnTextCommitted;

@@ -21,7 +21,6 @@ public:
             FSlotArguments& Row(int32 InRow);
             FSlotArguments& Padding(const FMargin& InPadding);
             FSlotArguments& HAlign(EHorizontalAlignment InAlignment);
-            FSlotArguments& VAlign(EVerticalAlignment InAlignment);
         };
 
         // Negative columns and rows count as 0.
@@ -56,7 +55,6 @@ public:
     SGridPanel();
     void Construct(const FArguments& InArgs);
 
-    static FSlot::FSlotArguments Slot(int32 Column, int32 Row);
     // The new slot joins the grid when the returned object is destroyed.
     FScopedWidgetSlotArguments AddSlot(int32 Column, int32 Row);
     // Removes the slot holding Widget; false when no slot holds it.

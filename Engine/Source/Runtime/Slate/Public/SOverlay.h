@@ -34,7 +34,6 @@ public:
         void SetPadding(const FMargin& InPadding) { SlotPadding = InPadding; }
         const FMargin& GetPadding() const { return SlotPadding; }
         // INDEX_NONE until the slot joins an overlay.
-        int32 GetZOrder() const { return ZOrder; }
 
     private:
         friend class SOverlay;
@@ -58,7 +57,6 @@ public:
     FScopedWidgetSlotArguments AddSlot(int32 ZOrder = INDEX_NONE);
     // Removes the slot holding Widget; false when no slot holds it.
     bool RemoveSlot(const TSharedRef<SWidget>& Widget);
-    void ClearChildren();
     // Room for Count slots, so that adding up to that many allocates nothing more.
     void ReserveSlots(const int32 Count) { Children.Reserve(Count); }
     int32 GetNumWidgets() const { return Children.Num(); }

@@ -190,3 +190,51 @@ TEST_F(FCanvasTest, CollapsedChildrenAreLeftOutAndPanelOpacityReachesChildren)
     ASSERT_EQ(List.Num(), 1);
     EXPECT_EQ(List.GetElement(0).GetTint().A, 0.5f);
 }
+
+// The prepass measures each child right after prepassing it: an auto-sized child's new size counts in the
+// same frame, collapsed children not at all, stretched axes by their insets.
+TEST_F(FCanvasTest, PrepassSizesTheCanvasByItsChildrenOfThisFrame)
+{
+    const TSharedRef<SImage> Growing = Images.Make(1, FVector2D(40, 20));
+    Canvas->AddSlot().AutoSize(true).Offset(FMargin(100, 50, 1, 1))[Growing];
+    const TSharedRef<SImage> Collapsed = Images.Make(2);
+    Collapsed->SetVisibility(EVisibility::Collapsed);
+    Canvas->AddSlot().Offset(FMargin(900, 900, 100, 100))[Collapsed];
+    Canvas->AddSlot().Anchors(FAnchors(0, 0, 1, 1)).Offset(FMargin(10, 20, 30, 40))[Images.Make(3)];
+
+    Draw(Canvas, List);
+    EXPECT_EQ(Canvas->GetDesiredSize(), FVector2D(140, 70));
+
+    FSlateBrush Larger;
+    Larger.ImageSize = FVector2D(400, 300);
+    Growing->SetImage(&Larger);
+    Draw(Canvas, List);
+    EXPECT_EQ(Canvas->GetDesiredSize(), FVector2D(500, 350));
+    EXPECT_EQ(Canvas->GetDesiredSize(), Canvas->ComputeDesiredSize(1.f));
+}
+
+// Painting places the children where arranging does, and a child panel's layers all stay below the next
+// child's.
+TEST_F(FCanvasTest, PaintDrawsTheArrangedChildrenOnRisingLayers)
+{
+    const TSharedRef<SConstraintCanvas> Inner = SNew(SConstraintCanvas);
+    Inner->AddSlot().Offset(FMargin(5, 5, 10, 10))[Images.Make(1)];
+    Inner->AddSlot().Offset(FMargin(7, 7, 10, 10))[Images.Make(2)];
+    Canvas->AddSlot().ZOrder(1.f).Offset(FMargin(300, 200, 20, 20))[Images.Make(3)];
+    Canvas->AddSlot().Offset(FMargin(100, 50, 50, 50))[Inner];
+    const TSharedRef<SImage> Hidden = Images.Make(4);
+    Hidden->SetVisibility(EVisibility::Collapsed);
+    Canvas->AddSlot()[Hidden];
+
+    Draw(Canvas, List);
+    EXPECT_EQ(DrawOrder(List), (TArray<int32>{1, 2, 3}));
+    EXPECT_GT(FindElement(List, 3)->GetLayer(), FindElement(List, 2)->GetLayer());
+    EXPECT_EQ(TopLeft(*FindElement(List, 1)), FVector2f(105, 55));
+
+    FArrangedChildren Arranged;
+    Canvas->ArrangeChildren(Canvas->GetCachedGeometry(), Arranged);
+    ASSERT_EQ(Arranged.Num(), 2);
+    EXPECT_EQ(&Arranged[0].Widget.Get(), &Inner.Get());
+    EXPECT_EQ(Arranged[0].Geometry.GetAbsolutePosition(), Inner->GetCachedGeometry().GetAbsolutePosition());
+    EXPECT_EQ(Arranged[1].Geometry.GetAbsolutePosition(), FVector2D(TopLeft(*FindElement(List, 3))));
+}

@@ -288,20 +288,6 @@ const TArray<FKeyDetails>& GetKeyDetails()
 }
 } // namespace
 
-const TArray<FKey>& EKeys::GetAllKeys()
-{
-    static const TArray<FKey> Keys = []
-    {
-        TArray<FKey> All;
-        for (const FKeyDetails& Details : GetKeyDetails())
-        {
-            All.Add(Details.Key);
-        }
-        return All;
-    }();
-    return Keys;
-}
-
 FKey EKeys::FromName(const FName& Name)
 {
     const FKey Key(Name);

@@ -17,16 +17,11 @@ int32 SPanel::PaintArrangedChildren(const FPaintArgs& Args, const FArrangedChild
                                     const int32 LayerId, const FWidgetStyle& InWidgetStyle,
                                     const bool bParentEnabled) const
 {
-    const FPaintArgs ChildArgs = Args.WithNewParent(this);
-    const FWidgetStyle ChildStyle = FWidgetStyle(InWidgetStyle).BlendOpacity(GetRenderOpacity());
-    int32 MaxLayer = LayerId;
+    FChildPainter Painter(*this, Args, MyCullingRect, OutDrawElements, LayerId, InWidgetStyle,
+                          bParentEnabled);
     for (int32 Index = 0; Index < ArrangedChildren.Num(); ++Index)
     {
-        const FArrangedWidget& Child = ArrangedChildren[Index];
-        const int32 ChildLayer =
-            Child.Widget->Paint(ChildArgs, Child.Geometry, MyCullingRect, OutDrawElements, MaxLayer + 1,
-                                ChildStyle, bParentEnabled);
-        MaxLayer = FMath::Max(MaxLayer, ChildLayer);
+        Painter.Paint(*ArrangedChildren[Index].Widget, ArrangedChildren[Index].Geometry);
     }
-    return MaxLayer;
+    return Painter.GetMaxLayer();
 }

@@ -10,8 +10,6 @@ void SWidget::SWidgetConstruct(const FSlateBaseNamedArgs& InArgs)
 {
     Visibility = InArgs._Visibility;
     Clipping = InArgs._Clipping;
-    RenderTransform = InArgs._RenderTransform;
-    RenderTransformPivot = InArgs._RenderTransformPivot;
     RenderOpacity = InArgs._RenderOpacity;
 }
 
@@ -22,13 +20,18 @@ void SWidget::SlatePrepass(const float InLayoutScaleMultiplier)
         DesiredSize = FVector2D(0.0, 0.0);
         return;
     }
+    DesiredSize = PrepassChildrenAndComputeDesiredSize(InLayoutScaleMultiplier);
+}
+
+FVector2D SWidget::PrepassChildrenAndComputeDesiredSize(const float LayoutScaleMultiplier)
+{
     FChildren* Children = GetChildren();
     const int32 NumChildren = Children->Num();
     for (int32 Index = 0; Index < NumChildren; ++Index)
     {
-        Children->GetChildAt(Index)->SlatePrepass(InLayoutScaleMultiplier);
+        Children->GetChildAt(Index)->SlatePrepass(LayoutScaleMultiplier);
     }
-    DesiredSize = ComputeDesiredSize(InLayoutScaleMultiplier);
+    return ComputeDesiredSize(LayoutScaleMultiplier);
 }
 
 void SWidget::ArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const
@@ -92,11 +95,6 @@ bool SWidget::IsShownInHierarchy() const
 FString SWidget::GetTypeAsString() const
 {
     return FString(TypeName);
-}
-
-FName SWidget::GetType() const
-{
-    return FName(TypeName);
 }
 
 FString SWidget::GetCreatedInFile() const

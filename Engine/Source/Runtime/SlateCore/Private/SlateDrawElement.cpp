@@ -3,19 +3,15 @@
 #include "SlateWindowElementList.h"
 
 void FSlateDrawElement::Begin(const EElementType InType, const int32 InLayer,
-                              const FPaintGeometry& PaintGeometry, const ESlateDrawEffect InEffects,
-                              const FLinearColor& InTint)
+                              const FPaintGeometry& PaintGeometry, const FLinearColor& InTint)
 {
     ElementType = InType;
     Layer = InLayer;
     LocalToWindow = PaintGeometry.GetAccumulatedRenderTransform();
     LocalSize = PaintGeometry.GetLocalSizef();
-    DrawEffects = InEffects;
     Tint = InTint;
     ResourceObject = nullptr;
     UVRegion = FBox2f();
-    BrushDrawType = ESlateBrushDrawType::Image;
-    BrushMargin = FMargin();
     PointsIndex = INDEX_NONE;
     Thickness = 1.f;
     bAntialias = true;
@@ -36,33 +32,30 @@ const FString& FSlateDrawElement::GetText() const
 
 void FSlateDrawElement::MakeBox(FSlateWindowElementList& ElementList, const int32 InLayer,
                                 const FPaintGeometry& PaintGeometry, const FSlateBrush* InBrush,
-                                const ESlateDrawEffect InDrawEffects, const FLinearColor& InTint)
+                                const ESlateDrawEffect, const FLinearColor& InTint)
 {
     if (!InBrush || InBrush->DrawAs == ESlateBrushDrawType::NoDrawType)
     {
         return;
     }
     FSlateDrawElement& Element = ElementList.AddUninitialized();
-    Element.Begin(EElementType::ET_Box, InLayer, PaintGeometry, InDrawEffects, InTint);
+    Element.Begin(EElementType::ET_Box, InLayer, PaintGeometry, InTint);
     Element.ResourceObject = InBrush->ResourceObject;
     Element.UVRegion =
         InBrush->UVRegion.bIsValid ? InBrush->UVRegion : FBox2f(FVector2f(0.f, 0.f), FVector2f(1.f, 1.f));
-    Element.BrushDrawType = InBrush->DrawAs;
-    Element.BrushMargin = InBrush->Margin;
 }
 
 template <typename PointType>
 void FSlateDrawElement::AddLines(FSlateWindowElementList& ElementList, const int32 InLayer,
                                  const FPaintGeometry& PaintGeometry, const TArray<PointType>& Points,
-                                 const ESlateDrawEffect InDrawEffects, const FLinearColor& InTint,
-                                 const bool bAntialias, const float Thickness)
+                                 const FLinearColor& InTint, const bool bAntialias, const float Thickness)
 {
     if (Points.Num() < 2)
     {
         return;
     }
     FSlateDrawElement& Element = ElementList.AddUninitialized();
-    Element.Begin(EElementType::ET_Line, InLayer, PaintGeometry, InDrawEffects, InTint);
+    Element.Begin(EElementType::ET_Line, InLayer, PaintGeometry, InTint);
     Element.PointsIndex = ElementList.AddPoints();
     TArray<FVector2f>& Stored = ElementList.GetPointsStorage(Element.PointsIndex);
     for (const PointType& Point : Points)
@@ -75,23 +68,23 @@ void FSlateDrawElement::AddLines(FSlateWindowElementList& ElementList, const int
 
 void FSlateDrawElement::MakeLines(FSlateWindowElementList& ElementList, const int32 InLayer,
                                   const FPaintGeometry& PaintGeometry, const TArray<FVector2f>& Points,
-                                  const ESlateDrawEffect InDrawEffects, const FLinearColor& InTint,
-                                  const bool bAntialias, const float Thickness)
+                                  const ESlateDrawEffect, const FLinearColor& InTint, const bool bAntialias,
+                                  const float Thickness)
 {
-    AddLines(ElementList, InLayer, PaintGeometry, Points, InDrawEffects, InTint, bAntialias, Thickness);
+    AddLines(ElementList, InLayer, PaintGeometry, Points, InTint, bAntialias, Thickness);
 }
 
 void FSlateDrawElement::MakeLines(FSlateWindowElementList& ElementList, const int32 InLayer,
                                   const FPaintGeometry& PaintGeometry, const TArray<FVector2D>& Points,
-                                  const ESlateDrawEffect InDrawEffects, const FLinearColor& InTint,
-                                  const bool bAntialias, const float Thickness)
+                                  const ESlateDrawEffect, const FLinearColor& InTint, const bool bAntialias,
+                                  const float Thickness)
 {
-    AddLines(ElementList, InLayer, PaintGeometry, Points, InDrawEffects, InTint, bAntialias, Thickness);
+    AddLines(ElementList, InLayer, PaintGeometry, Points, InTint, bAntialias, Thickness);
 }
 
 void FSlateDrawElement::MakeText(FSlateWindowElementList& ElementList, const int32 InLayer,
                                  const FPaintGeometry& PaintGeometry, const FString& InText,
-                                 const FSlateFontInfo& InFontInfo, const ESlateDrawEffect InDrawEffects,
+                                 const FSlateFontInfo& InFontInfo, const ESlateDrawEffect,
                                  const FLinearColor& InTint)
 {
     if (InText.IsEmpty())
@@ -99,18 +92,10 @@ void FSlateDrawElement::MakeText(FSlateWindowElementList& ElementList, const int
         return;
     }
     FSlateDrawElement& Element = ElementList.AddUninitialized();
-    Element.Begin(EElementType::ET_Text, InLayer, PaintGeometry, InDrawEffects, InTint);
+    Element.Begin(EElementType::ET_Text, InLayer, PaintGeometry, InTint);
     Element.TextIndex = ElementList.AddText();
     ElementList.GetTextStorage(Element.TextIndex).Append(InText);
     Element.FontInfo = InFontInfo;
-}
-
-void FSlateDrawElement::MakeText(FSlateWindowElementList& ElementList, const int32 InLayer,
-                                 const FPaintGeometry& PaintGeometry, const FText& InText,
-                                 const FSlateFontInfo& InFontInfo, const ESlateDrawEffect InDrawEffects,
-                                 const FLinearColor& InTint)
-{
-    MakeText(ElementList, InLayer, PaintGeometry, InText.ToString(), InFontInfo, InDrawEffects, InTint);
 }
 
 FSlateRenderTransform FSlateDrawElement::GetUnitToWindowTransform() const

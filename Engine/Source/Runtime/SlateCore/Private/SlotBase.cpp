@@ -28,21 +28,6 @@ void FSlotBase::AttachWidget(const TSharedRef<SWidget>& InWidget)
     }
 }
 
-TSharedPtr<SWidget> FSlotBase::DetachWidget()
-{
-    if (Widget == SNullWidget::NullWidget)
-    {
-        return nullptr;
-    }
-    TSharedPtr<SWidget> Detached = Widget;
-    if (Owner)
-    {
-        Widget->ConditionallyDetachParentWidget(Owner);
-    }
-    Widget = SNullWidget::NullWidget;
-    return Detached;
-}
-
 void FSlotBase::SetOwner(SWidget* InOwner)
 {
     if (Owner)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "PlatformMisc.h"
 #include "RecyclingAllocator.h"
 
 class SWidget;
@@ -43,7 +44,6 @@ public:
 
     SlotType& operator[](const int32 Index) { return *Slots[Index]; }
     const SlotType& operator[](const int32 Index) const { return *Slots[Index]; }
-    bool IsValidIndex(const int32 Index) const { return Slots.IsValidIndex(Index); }
 
     void Reserve(const int32 Count) { Slots.Reserve(Count); }
     int32 Add(const TSharedRef<SlotType>& InSlot) { return Insert(InSlot, Slots.Num()); }
@@ -66,11 +66,18 @@ public:
         }
         Slots.Empty();
     }
-    // The index of the slot holding Widget, or INDEX_NONE.
+    // The index of the slot holding Widget, or INDEX_NONE. A panel of many children keeps its slots
+    // scattered in memory, so the search asks for the slot a few places on while it reads this one.
     int32 Find(const SWidget& Widget) const
     {
+        constexpr int32 PrefetchDistance = 16;
         for (int32 Index = 0; Index < Slots.Num(); ++Index)
         {
+            if (Index + PrefetchDistance < Slots.Num())
+            {
+                FPlatformMisc::PrefetchBlock(&Slots[Index + PrefetchDistance]->GetWidget(),
+                                             int32(sizeof(TSharedRef<SWidget>)));
+            }
             if (&Slots[Index]->GetWidget().Get() == &Widget)
             {
                 return Index;

@@ -6,8 +6,5 @@
 enum class EWidgetClipping : uint8
 {
     Inherit,
-    ClipToBounds,
-    ClipToBoundsWithoutIntersecting,
-    ClipToBoundsAlways,
     OnDemand,
 };

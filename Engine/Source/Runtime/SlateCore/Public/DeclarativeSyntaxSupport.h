@@ -13,8 +13,6 @@ struct FSlateBaseNamedArgs
 {
     TAttribute<EVisibility> _Visibility = EVisibility::Visible;
     EWidgetClipping _Clipping = EWidgetClipping::Inherit;
-    TOptional<FSlateRenderTransform> _RenderTransform;
-    FVector2D _RenderTransformPivot = FVector2D(0.0, 0.0);
     float _RenderOpacity = 1.f;
 };
 
@@ -26,21 +24,6 @@ template <typename ArgsType> struct TSlateBaseNamedArgs : public FSlateBaseNamed
     ArgsType& Visibility(const TAttribute<EVisibility>& InVisibility)
     {
         _Visibility = InVisibility;
-        return Me();
-    }
-    ArgsType& Clipping(const EWidgetClipping InClipping)
-    {
-        _Clipping = InClipping;
-        return Me();
-    }
-    ArgsType& RenderTransform(const TOptional<FSlateRenderTransform>& InTransform)
-    {
-        _RenderTransform = InTransform;
-        return Me();
-    }
-    ArgsType& RenderTransformPivot(const FVector2D& InPivot)
-    {
-        _RenderTransformPivot = InPivot;
         return Me();
     }
     ArgsType& RenderOpacity(const float InOpacity)

@@ -31,17 +31,7 @@ public:
     FVector2D GetAbsolutePosition() const { return FVector2D(LocalToWindow.GetTranslation()); }
     // The local size taken through the accumulated render transform.
     FVector2D GetAbsoluteSize() const { return FVector2D(LocalToWindow.TransformVector(Size)); }
-    float GetAccumulatedLayoutScale() const { return Scale; }
     const FSlateRenderTransform& GetAccumulatedRenderTransform() const { return LocalToWindow; }
-
-    FVector2D LocalToAbsolute(const FVector2D& LocalPoint) const
-    {
-        return LocalToWindow.TransformPoint(LocalPoint);
-    }
-    FVector2D AbsoluteToLocal(const FVector2D& AbsolutePoint) const
-    {
-        return LocalToWindow.Inverse().TransformPoint(AbsolutePoint);
-    }
 
     // The whole widget rectangle with its accumulated transform.
     FPaintGeometry ToPaintGeometry() const { return FPaintGeometry(LocalToWindow, Size, Scale); }

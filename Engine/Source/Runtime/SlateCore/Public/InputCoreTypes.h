@@ -40,10 +40,6 @@ enum EInputEvent : int32
 {
     IE_Pressed = 0,
     IE_Released = 1,
-    IE_Repeat = 2,
-    IE_DoubleClick = 3,
-    IE_Axis = 4,
-    IE_MAX = 5,
 };
 
 // The keys the program knows.
@@ -189,8 +185,6 @@ struct EKeys
     static const FKey Gamepad_DPad_Right;
     static const FKey Gamepad_DPad_Left;
 
-    // Every key above but Invalid.
-    static const TArray<FKey>& GetAllKeys();
     // The known key of that name (any case), else Invalid.
     static FKey FromName(const FName& Name);
 };

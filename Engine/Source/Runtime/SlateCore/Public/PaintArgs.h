@@ -4,16 +4,10 @@
 
 class SWidget;
 
-// What a paint pass hands down besides geometry: the widget painting the current one.
+// What a paint pass hands down besides geometry. The paint calls take it; nothing this layer paints reads
+// anything from it.
 class FPaintArgs
 {
 public:
-    FPaintArgs() = default;
-    explicit FPaintArgs(const SWidget* InParent) : Parent(InParent) {}
-
-    FPaintArgs WithNewParent(const SWidget* InParent) const { return FPaintArgs(InParent); }
-    const SWidget* GetParentWidget() const { return Parent; }
-
-private:
-    const SWidget* Parent = nullptr;
+    FPaintArgs WithNewParent(const SWidget*) const { return FPaintArgs(); }
 };

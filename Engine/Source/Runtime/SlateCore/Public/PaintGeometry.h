@@ -7,26 +7,22 @@
 struct FPaintGeometry
 {
     FPaintGeometry() = default;
-    FPaintGeometry(const FSlateRenderTransform& InLocalToWindow, const FVector2f& InLocalSize,
-                   const float InDrawScale)
-        : LocalToWindow(InLocalToWindow), LocalSize(InLocalSize), DrawScale(InDrawScale)
+    // The draw scale is taken for the callers' sake; the transform already holds any scaling.
+    FPaintGeometry(const FSlateRenderTransform& InLocalToWindow, const FVector2f& InLocalSize, float)
+        : LocalToWindow(InLocalToWindow), LocalSize(InLocalSize)
     {
     }
     // An unrotated box at an absolute (window) position with an absolute size; DrawScale scales local units.
     FPaintGeometry(const FVector2D& AbsolutePosition, const FVector2D& AbsoluteSize, const float InDrawScale)
         : LocalToWindow(InDrawScale, FVector2f(AbsolutePosition)),
-          LocalSize(FVector2f(AbsoluteSize) / (InDrawScale != 0.f ? InDrawScale : 1.f)),
-          DrawScale(InDrawScale)
+          LocalSize(FVector2f(AbsoluteSize) / (InDrawScale != 0.f ? InDrawScale : 1.f))
     {
     }
 
     const FSlateRenderTransform& GetAccumulatedRenderTransform() const { return LocalToWindow; }
-    FVector2D GetLocalSize() const { return FVector2D(LocalSize); }
     const FVector2f& GetLocalSizef() const { return LocalSize; }
-    float GetDrawScale() const { return DrawScale; }
 
 private:
     FSlateRenderTransform LocalToWindow;
     FVector2f LocalSize = FVector2f(0.f, 0.f);
-    float DrawScale = 1.f;
 };

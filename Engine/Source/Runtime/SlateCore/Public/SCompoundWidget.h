@@ -17,21 +17,6 @@ public:
         AttachWidget(InWidget);
         return *this;
     }
-    FCompoundSlot& HAlign(const EHorizontalAlignment InAlignment)
-    {
-        HorizontalAlignment = InAlignment;
-        return *this;
-    }
-    FCompoundSlot& VAlign(const EVerticalAlignment InAlignment)
-    {
-        VerticalAlignment = InAlignment;
-        return *this;
-    }
-    FCompoundSlot& Padding(const FMargin& InPadding)
-    {
-        SlotPadding = InPadding;
-        return *this;
-    }
 
     EHorizontalAlignment GetHorizontalAlignment() const { return HorizontalAlignment; }
     EVerticalAlignment GetVerticalAlignment() const { return VerticalAlignment; }
@@ -55,10 +40,6 @@ public:
     int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect,
                   FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle,
                   bool bParentEnabled) const override;
-
-    const TAttribute<FLinearColor>& GetColorAndOpacity() const { return ColorAndOpacity; }
-    void SetColorAndOpacity(const TAttribute<FLinearColor>& InColor) { ColorAndOpacity = InColor; }
-    void SetForegroundColor(const TAttribute<FSlateColor>& InColor) { ForegroundColor = InColor; }
 
 protected:
     SCompoundWidget();

@@ -10,4 +10,10 @@ public:
     void OnArrangeChildren(const FGeometry& AllottedGeometry,
                            FArrangedChildren& ArrangedChildren) const override;
     FChildren* GetChildren() override;
+
+protected:
+    FVector2D PrepassChildrenAndComputeDesiredSize(float LayoutScaleMultiplier) override
+    {
+        return ComputeDesiredSize(LayoutScaleMultiplier);
+    }
 };

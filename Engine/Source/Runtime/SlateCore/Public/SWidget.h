@@ -65,13 +65,15 @@ public:
     {
         RenderTransform = InTransform;
     }
+    // Sets a transform in place, without an optional built and copied on the way, for widgets turned every
+    // frame.
+    void SetRenderTransform(const FSlateRenderTransform& InTransform) { RenderTransform.Emplace(InTransform); }
     // The point the render transform turns about, as a fraction of the widget's size.
     const FVector2D& GetRenderTransformPivot() const { return RenderTransformPivot; }
     void SetRenderTransformPivot(const FVector2D& InPivot) { RenderTransformPivot = InPivot; }
     float GetRenderOpacity() const { return RenderOpacity; }
     void SetRenderOpacity(const float InOpacity) { RenderOpacity = InOpacity; }
     EWidgetClipping GetClipping() const { return Clipping; }
-    void SetClipping(const EWidgetClipping InClipping) { Clipping = InClipping; }
 
     // Keyboard. Keys and characters reach the widget with keyboard focus (FSlateApplication).
 
@@ -97,13 +99,17 @@ public:
     // Where the widget was made, as SNew recorded it.
 
     FString GetTypeAsString() const;
-    FName GetType() const;
     // The source file as the compiler named it.
     FString GetCreatedInFile() const;
     int32 GetCreatedInLine() const { return CreatedInLine; }
     // "File(Line)" with the file's clean name.
     FString GetReadableLocation() const;
     void SetDebugInfo(const ANSICHAR* InType, const ANSICHAR* InFile, int32 InLine);
+
+protected:
+    // The prepass below a widget that is not collapsed: its children's prepasses, then its own desired size.
+    // A panel that reads its children as it goes may measure itself in the same walk over them.
+    virtual FVector2D PrepassChildrenAndComputeDesiredSize(float LayoutScaleMultiplier);
 
 private:
     FVector2D DesiredSize = FVector2D(0.0, 0.0);

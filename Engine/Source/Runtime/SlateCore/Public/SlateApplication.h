@@ -12,7 +12,6 @@ class FSlateApplication
 {
 public:
     static FSlateApplication& Get();
-    static bool IsInitialized() { return true; }
 
     // Gives the focus to Widget if it takes keyboard focus and is shown; false (focus unchanged) otherwise.
     // Null clears the focus.

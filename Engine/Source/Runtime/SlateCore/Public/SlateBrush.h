@@ -41,7 +41,6 @@ struct FSlateBrush
     void SetUVRegion(const FBox2f& InUVRegion) { UVRegion = InUVRegion; }
     const FVector2D& GetImageSize() const { return ImageSize; }
     void SetImageSize(const FVector2D& InImageSize) { ImageSize = InImageSize; }
-    ESlateBrushDrawType::Type GetDrawType() const { return DrawAs; }
     FLinearColor GetTint(const FWidgetStyle& InWidgetStyle) const;
 
     bool operator==(const FSlateBrush& Other) const

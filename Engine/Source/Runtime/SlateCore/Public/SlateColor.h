@@ -27,7 +27,6 @@ struct FSlateColor
     // The colour given (white when none was).
     const FLinearColor& GetSpecifiedColor() const { return SpecifiedColor; }
     bool IsColorSpecified() const { return ColorUseRule == ESlateColorStylingMode::UseColor_Specified; }
-    ESlateColorStylingMode GetColorUseRule() const { return ColorUseRule; }
     // The given colour, or the style's foreground colour.
     FLinearColor GetColor(const FWidgetStyle& InWidgetStyle) const;
 

@@ -9,25 +9,11 @@
 class FSlateWindowElementList;
 class UObject;
 
+// The draw calls take an effect; every element is drawn plainly.
 enum class ESlateDrawEffect : uint8
 {
     None = 0,
-    NoBlending = 1 << 0,
-    PreMultipliedAlpha = 1 << 1,
-    NoGamma = 1 << 2,
-    InvertAlpha = 1 << 3,
-    NoPixelSnapping = 1 << 4,
-    DisabledEffect = 1 << 5,
 };
-
-constexpr ESlateDrawEffect operator|(const ESlateDrawEffect A, const ESlateDrawEffect B)
-{
-    return static_cast<ESlateDrawEffect>(static_cast<uint8>(A) | static_cast<uint8>(B));
-}
-constexpr ESlateDrawEffect operator&(const ESlateDrawEffect A, const ESlateDrawEffect B)
-{
-    return static_cast<ESlateDrawEffect>(static_cast<uint8>(A) & static_cast<uint8>(B));
-}
 
 // One thing to draw. Every element has a layer, a transform from its local space (pixels) to the window, a
 // local size and a tint. A box fills the rectangle (0, 0)..LocalSize with its brush's image region; lines
@@ -65,11 +51,6 @@ public:
                          const FSlateFontInfo& InFontInfo,
                          ESlateDrawEffect InDrawEffects = ESlateDrawEffect::None,
                          const FLinearColor& InTint = FLinearColor::White);
-    static void MakeText(FSlateWindowElementList& ElementList, int32 InLayer,
-                         const FPaintGeometry& PaintGeometry, const FText& InText,
-                         const FSlateFontInfo& InFontInfo,
-                         ESlateDrawEffect InDrawEffects = ESlateDrawEffect::None,
-                         const FLinearColor& InTint = FLinearColor::White);
 
     EElementType GetElementType() const { return ElementType; }
     int32 GetLayer() const { return Layer; }
@@ -78,14 +59,11 @@ public:
     const FVector2f& GetLocalSize() const { return LocalSize; }
     // The unit square to the window: the box's corners (0, 0), (1, 0), (0, 1), (1, 1) land on its corners.
     FSlateRenderTransform GetUnitToWindowTransform() const;
-    ESlateDrawEffect GetDrawEffects() const { return DrawEffects; }
     const FLinearColor& GetTint() const { return Tint; }
 
     // Boxes. The region is always valid: a brush without one gives (0, 0)..(1, 1).
     UObject* GetResourceObject() const { return ResourceObject; }
     const FBox2f& GetUVRegion() const { return UVRegion; }
-    ESlateBrushDrawType::Type GetBrushDrawType() const { return BrushDrawType; }
-    const FMargin& GetBrushMargin() const { return BrushMargin; }
 
     // Lines.
     const TArray<FVector2f>& GetPoints() const;
@@ -104,23 +82,19 @@ private:
     template <typename PointType>
     static void AddLines(FSlateWindowElementList& ElementList, int32 InLayer,
                          const FPaintGeometry& PaintGeometry, const TArray<PointType>& Points,
-                         ESlateDrawEffect InDrawEffects, const FLinearColor& InTint, bool bAntialias,
-                         float Thickness);
+                         const FLinearColor& InTint, bool bAntialias, float Thickness);
 
     void Begin(EElementType InType, int32 InLayer, const FPaintGeometry& PaintGeometry,
-               ESlateDrawEffect InEffects, const FLinearColor& InTint);
+               const FLinearColor& InTint);
 
     EElementType ElementType = EElementType::ET_Box;
     int32 Layer = 0;
     FSlateRenderTransform LocalToWindow;
     FVector2f LocalSize = FVector2f(0.f, 0.f);
-    ESlateDrawEffect DrawEffects = ESlateDrawEffect::None;
     FLinearColor Tint = FLinearColor::White;
 
     UObject* ResourceObject = nullptr;
     FBox2f UVRegion;
-    ESlateBrushDrawType::Type BrushDrawType = ESlateBrushDrawType::Image;
-    FMargin BrushMargin;
 
     // The points and the text live in the list, by their order in the frame among elements of their kind,
     // so that they keep their storage however the mix of elements before them changes.

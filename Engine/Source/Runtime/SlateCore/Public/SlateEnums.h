@@ -28,7 +28,6 @@ enum Type : uint8
     Default,
     OnEnter,
     OnUserMovedFocus,
-    OnCleared,
 };
 }
 

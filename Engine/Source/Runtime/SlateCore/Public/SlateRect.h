@@ -21,11 +21,6 @@ struct FSlateRect
     {
     }
 
-    bool IsValid() const { return Right >= Left && Bottom >= Top; }
-    FVector2D GetTopLeft() const { return FVector2D(Left, Top); }
-    FVector2D GetBottomRight() const { return FVector2D(Right, Bottom); }
-    FVector2D GetSize() const { return FVector2D(Right - Left, Bottom - Top); }
-
     bool operator==(const FSlateRect& Other) const
     {
         return Left == Other.Left && Top == Other.Top && Right == Other.Right && Bottom == Other.Bottom;

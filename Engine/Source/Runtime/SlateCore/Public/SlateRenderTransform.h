@@ -26,11 +26,17 @@ struct FMatrix2x2
     {
         return FVector2f(P.X * M[0][0] + P.Y * M[1][0], P.X * M[0][1] + P.Y * M[1][1]);
     }
-    // This matrix, then Then: the product this * Then.
-    FMatrix2x2 Concatenate(const FMatrix2x2& Then) const;
+    // This matrix, then Then: the product this * Then. Inline, as every child placed with a render
+    // transform takes a few of these.
+    FMatrix2x2 Concatenate(const FMatrix2x2& Then) const
+    {
+        const auto& A = M;
+        const auto& B = Then.M;
+        return FMatrix2x2(A[0][0] * B[0][0] + A[0][1] * B[1][0], A[0][0] * B[0][1] + A[0][1] * B[1][1],
+                          A[1][0] * B[0][0] + A[1][1] * B[1][0], A[1][0] * B[0][1] + A[1][1] * B[1][1]);
+    }
     float Determinant() const { return M[0][0] * M[1][1] - M[0][1] * M[1][0]; }
     FMatrix2x2 Inverse() const;
-    bool IsIdentity() const { return M[0][0] == 1.f && M[0][1] == 0.f && M[1][0] == 0.f && M[1][1] == 1.f; }
 
     bool operator==(const FMatrix2x2& Other) const
     {
@@ -63,13 +69,14 @@ public:
     FVector2D TransformVector(const FVector2D& V) const { return FVector2D(TransformVector(FVector2f(V))); }
 
     // This transform, then Then.
-    FSlateRenderTransform Concatenate(const FSlateRenderTransform& Then) const;
+    FSlateRenderTransform Concatenate(const FSlateRenderTransform& Then) const
+    {
+        return FSlateRenderTransform(Matrix.Concatenate(Then.Matrix), Then.TransformPoint(Translation));
+    }
     FSlateRenderTransform Inverse() const;
 
     const FMatrix2x2& GetMatrix() const { return Matrix; }
     const FVector2f& GetTranslation() const { return Translation; }
-    void SetTranslation(const FVector2f& InTranslation) { Translation = InTranslation; }
-    bool IsIdentity() const { return Matrix.IsIdentity() && Translation.IsZero(); }
 
     bool operator==(const FSlateRenderTransform& Other) const
     {

@@ -19,8 +19,6 @@ public:
     void AttachWidget(const TSharedRef<SWidget>& InWidget);
     // The child, or SNullWidget::NullWidget for an empty slot.
     const TSharedRef<SWidget>& GetWidget() const { return Widget; }
-    // Empties the slot and returns what it held (null when it was empty).
-    TSharedPtr<SWidget> DetachWidget();
 
     // The panel holding the slot; null until it joins one and after the panel removes it.
     SWidget* GetOwnerWidget() const { return Owner; }
@@ -64,7 +62,6 @@ public:
         return Me();
     }
 
-    SlotType* GetSlot() const { return Slot.Get(); }
     // Hands the slot to its panel; the arguments are empty afterwards. Panels take slots from const argument
     // structs, hence the mutable member.
     TSharedPtr<SlotType> StealSlot() const { return std::move(Slot); }

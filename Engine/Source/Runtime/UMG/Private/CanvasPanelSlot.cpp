@@ -2,12 +2,6 @@
 
 #include "Widget.h"
 
-void UCanvasPanelSlot::SetLayout(const FAnchorData& InLayoutData)
-{
-    LayoutData = InLayoutData;
-    SynchronizeProperties();
-}
-
 void UCanvasPanelSlot::SetPosition(const FVector2D& InPosition)
 {
     LayoutData.Offsets.Left = static_cast<float>(InPosition.X);
@@ -15,26 +9,10 @@ void UCanvasPanelSlot::SetPosition(const FVector2D& InPosition)
     SynchronizeProperties();
 }
 
-FVector2D UCanvasPanelSlot::GetPosition() const
-{
-    return FVector2D(LayoutData.Offsets.Left, LayoutData.Offsets.Top);
-}
-
 void UCanvasPanelSlot::SetSize(const FVector2D& InSize)
 {
     LayoutData.Offsets.Right = static_cast<float>(InSize.X);
     LayoutData.Offsets.Bottom = static_cast<float>(InSize.Y);
-    SynchronizeProperties();
-}
-
-FVector2D UCanvasPanelSlot::GetSize() const
-{
-    return FVector2D(LayoutData.Offsets.Right, LayoutData.Offsets.Bottom);
-}
-
-void UCanvasPanelSlot::SetOffsets(const FMargin& InOffset)
-{
-    LayoutData.Offsets = InOffset;
     SynchronizeProperties();
 }
 

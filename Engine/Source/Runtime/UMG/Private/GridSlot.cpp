@@ -26,12 +26,6 @@ void UGridSlot::SetHorizontalAlignment(const EHorizontalAlignment InHorizontalAl
     SynchronizeProperties();
 }
 
-void UGridSlot::SetVerticalAlignment(const EVerticalAlignment InVerticalAlignment)
-{
-    VerticalAlignment = InVerticalAlignment;
-    SynchronizeProperties();
-}
-
 void UGridSlot::BuildSlot(const TSharedRef<SGridPanel>& Grid)
 {
     Grid->AddSlot(Column, Row).Expose(SlateSlot)[Content ? Content->TakeWidget() : SNullWidget::NullWidget];

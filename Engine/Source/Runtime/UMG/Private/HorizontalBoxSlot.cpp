@@ -9,18 +9,6 @@ void UHorizontalBoxSlot::SetPadding(const FMargin& InPadding)
     SynchronizeProperties();
 }
 
-void UHorizontalBoxSlot::SetSize(const FSlateChildSize& InSize)
-{
-    Size = InSize;
-    SynchronizeProperties();
-}
-
-void UHorizontalBoxSlot::SetHorizontalAlignment(const EHorizontalAlignment InHorizontalAlignment)
-{
-    HorizontalAlignment = InHorizontalAlignment;
-    SynchronizeProperties();
-}
-
 void UHorizontalBoxSlot::SetVerticalAlignment(const EVerticalAlignment InVerticalAlignment)
 {
     VerticalAlignment = InVerticalAlignment;

@@ -35,13 +35,6 @@ void UImage::SetColorAndOpacity(const FLinearColor& InColorAndOpacity)
     }
 }
 
-void UImage::SetOpacity(const float InOpacity)
-{
-    FLinearColor Color = ColorAndOpacity;
-    Color.A = InOpacity;
-    SetColorAndOpacity(Color);
-}
-
 TSharedRef<SWidget> UImage::RebuildWidget()
 {
     MyImage = SNew(SImage);

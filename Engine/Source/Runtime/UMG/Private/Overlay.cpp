@@ -3,11 +3,6 @@
 #include "OverlaySlot.h"
 #include "PanelSlateChildren.h"
 
-UOverlaySlot* UOverlay::AddChildToOverlay(UWidget* Content)
-{
-    return Cast<UOverlaySlot>(AddChild(Content));
-}
-
 TSharedRef<SWidget> UOverlay::RebuildWidget()
 {
     MyOverlay = SNew(SOverlay);

@@ -2,24 +2,6 @@
 
 #include "Widget.h"
 
-void UOverlaySlot::SetPadding(const FMargin& InPadding)
-{
-    Padding = InPadding;
-    SynchronizeProperties();
-}
-
-void UOverlaySlot::SetHorizontalAlignment(const EHorizontalAlignment InHorizontalAlignment)
-{
-    HorizontalAlignment = InHorizontalAlignment;
-    SynchronizeProperties();
-}
-
-void UOverlaySlot::SetVerticalAlignment(const EVerticalAlignment InVerticalAlignment)
-{
-    VerticalAlignment = InVerticalAlignment;
-    SynchronizeProperties();
-}
-
 void UOverlaySlot::BuildSlot(const TSharedRef<SOverlay>& Overlay)
 {
     Overlay->AddSlot().Expose(SlateSlot)[Content ? Content->TakeWidget() : SNullWidget::NullWidget];

@@ -35,17 +35,6 @@ UWidget* UPanelWidget::GetChildAt(const int32 Index) const
     return Slots.IsValidIndex(Index) && Slots[Index] ? Slots[Index]->Content : nullptr;
 }
 
-TArray<UWidget*> UPanelWidget::GetAllChildren() const
-{
-    TArray<UWidget*> Children;
-    Children.Reserve(Slots.Num());
-    for (const UPanelSlot* const PanelSlot : Slots)
-    {
-        Children.Add(PanelSlot->Content);
-    }
-    return Children;
-}
-
 int32 UPanelWidget::GetChildIndex(const UWidget* Content) const
 {
     if (!Content)

@@ -9,21 +9,9 @@ void UVerticalBoxSlot::SetPadding(const FMargin& InPadding)
     SynchronizeProperties();
 }
 
-void UVerticalBoxSlot::SetSize(const FSlateChildSize& InSize)
-{
-    Size = InSize;
-    SynchronizeProperties();
-}
-
 void UVerticalBoxSlot::SetHorizontalAlignment(const EHorizontalAlignment InHorizontalAlignment)
 {
     HorizontalAlignment = InHorizontalAlignment;
-    SynchronizeProperties();
-}
-
-void UVerticalBoxSlot::SetVerticalAlignment(const EVerticalAlignment InVerticalAlignment)
-{
-    VerticalAlignment = InVerticalAlignment;
     SynchronizeProperties();
 }
 

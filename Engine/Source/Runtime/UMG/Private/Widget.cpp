@@ -72,12 +72,6 @@ void UWidget::SetRenderOpacity(const float InOpacity)
     }
 }
 
-void UWidget::SetRenderTransform(const FWidgetTransform& InTransform)
-{
-    RenderTransform = InTransform;
-    UpdateRenderTransform();
-}
-
 void UWidget::SetRenderTranslation(const FVector2D& Translation)
 {
     RenderTransform.Translation = Translation;
@@ -87,12 +81,6 @@ void UWidget::SetRenderTranslation(const FVector2D& Translation)
 void UWidget::SetRenderScale(const FVector2D& Scale)
 {
     RenderTransform.Scale = Scale;
-    UpdateRenderTransform();
-}
-
-void UWidget::SetRenderShear(const FVector2D& Shear)
-{
-    RenderTransform.Shear = Shear;
     UpdateRenderTransform();
 }
 

@@ -24,9 +24,7 @@ public:
     // What the field holds, typing included.
     FText GetText() const;
     void SetHintText(const FText& InHintText);
-    const FText& GetHintText() const { return HintText; }
     void SetFont(const FSlateFontInfo& InFontInfo);
-    const FSlateFontInfo& GetFont() const { return Font; }
 
     void SynchronizeProperties() override;
     void ReleaseSlateResources(bool bReleaseChildren) override;

@@ -17,11 +17,7 @@ public:
     void SetColumn(int32 InColumn);
     int32 GetColumn() const { return Column; }
     void SetPadding(const FMargin& InPadding);
-    const FMargin& GetPadding() const { return Padding; }
     void SetHorizontalAlignment(EHorizontalAlignment InHorizontalAlignment);
-    EHorizontalAlignment GetHorizontalAlignment() const { return HorizontalAlignment; }
-    void SetVerticalAlignment(EVerticalAlignment InVerticalAlignment);
-    EVerticalAlignment GetVerticalAlignment() const { return VerticalAlignment; }
 
     // Adds the slot, with its content's Slate widget, to the grid.
     void BuildSlot(const TSharedRef<SGridPanel>& Grid);

@@ -14,13 +14,7 @@ class UHorizontalBoxSlot : public UPanelSlot
 
 public:
     void SetPadding(const FMargin& InPadding);
-    const FMargin& GetPadding() const { return Padding; }
-    void SetSize(const FSlateChildSize& InSize);
-    const FSlateChildSize& GetSize() const { return Size; }
-    void SetHorizontalAlignment(EHorizontalAlignment InHorizontalAlignment);
-    EHorizontalAlignment GetHorizontalAlignment() const { return HorizontalAlignment; }
     void SetVerticalAlignment(EVerticalAlignment InVerticalAlignment);
-    EVerticalAlignment GetVerticalAlignment() const { return VerticalAlignment; }
 
     // Adds the slot, with its content's Slate widget, to the box.
     void BuildSlot(const TSharedRef<SHorizontalBox>& Box);

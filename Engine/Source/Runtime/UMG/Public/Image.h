@@ -22,9 +22,6 @@ public:
     // the texture's size.
     void SetBrushFromTexture(UTexture2D* Texture, bool bMatchSize = false);
     void SetColorAndOpacity(const FLinearColor& InColorAndOpacity);
-    const FLinearColor& GetColorAndOpacity() const { return ColorAndOpacity; }
-    // Sets the alpha of the colour, keeping red, green and blue.
-    void SetOpacity(float InOpacity);
 
     void SynchronizeProperties() override;
     void ReleaseSlateResources(bool bReleaseChildren) override;

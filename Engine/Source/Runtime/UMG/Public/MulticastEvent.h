@@ -17,8 +17,6 @@ public:
         }
     }
     void AddLambda(FHandler Handler) { Add(std::move(Handler)); }
-    void Clear() { Handlers.Empty(); }
-    bool IsBound() const { return Handlers.Num() > 0; }
 
     void Broadcast(ArgTypes... Args) const
     {

@@ -13,8 +13,6 @@ class UOverlay : public UPanelWidget
     GENERATED_BODY()
 
 public:
-    UOverlaySlot* AddChildToOverlay(UWidget* Content);
-
     void ReleaseSlateResources(bool bReleaseChildren) override;
 
 protected:

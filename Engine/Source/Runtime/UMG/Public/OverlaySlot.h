@@ -11,13 +11,6 @@ class UOverlaySlot : public UPanelSlot
     GENERATED_BODY()
 
 public:
-    void SetPadding(const FMargin& InPadding);
-    const FMargin& GetPadding() const { return Padding; }
-    void SetHorizontalAlignment(EHorizontalAlignment InHorizontalAlignment);
-    EHorizontalAlignment GetHorizontalAlignment() const { return HorizontalAlignment; }
-    void SetVerticalAlignment(EVerticalAlignment InVerticalAlignment);
-    EVerticalAlignment GetVerticalAlignment() const { return VerticalAlignment; }
-
     // Adds the slot, with its content's Slate widget, to the overlay (above its other children).
     void BuildSlot(const TSharedRef<SOverlay>& Overlay);
     void SynchronizeProperties() override;

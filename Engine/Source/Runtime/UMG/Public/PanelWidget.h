@@ -15,10 +15,8 @@ public:
     int32 GetChildrenCount() const { return Slots.Num(); }
     // Null for an index outside the children.
     UWidget* GetChildAt(int32 Index) const;
-    TArray<UWidget*> GetAllChildren() const;
     // INDEX_NONE when the widget is not a child.
     int32 GetChildIndex(const UWidget* Content) const;
-    bool HasChild(const UWidget* Content) const { return GetChildIndex(Content) != INDEX_NONE; }
     bool HasAnyChildren() const { return Slots.Num() > 0; }
     const TArray<UPanelSlot*>& GetSlots() const { return Slots; }
 

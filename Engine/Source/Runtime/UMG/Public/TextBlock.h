@@ -22,9 +22,7 @@ public:
     // Sets the alpha of the colour, keeping red, green and blue.
     void SetOpacity(float InOpacity);
     void SetFont(const FSlateFontInfo& InFontInfo);
-    const FSlateFontInfo& GetFont() const { return Font; }
     void SetJustification(ETextJustify::Type InJustification);
-    ETextJustify::Type GetJustification() const { return Justification; }
 
     void SynchronizeProperties() override;
     void ReleaseSlateResources(bool bReleaseChildren) override;

@@ -65,7 +65,6 @@ public:
     UWorld* GetWorld() const override;
     void SetWorld(UWorld* InWorld);
 
-    UWidgetTree* GetWidgetTree() const { return WidgetTree; }
     // The design's animation of that name, or null.
     UWidgetAnimation* FindAnimation(const FName& Name) const;
     const TArray<UWidgetAnimation*>& GetAnimations() const { return Animations; }

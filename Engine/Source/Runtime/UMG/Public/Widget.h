@@ -40,16 +40,12 @@ public:
 
     void SetRenderOpacity(float InOpacity);
     float GetRenderOpacity() const { return RenderOpacity; }
-    void SetRenderTransform(const FWidgetTransform& InTransform);
     const FWidgetTransform& GetRenderTransform() const { return RenderTransform; }
     void SetRenderTranslation(const FVector2D& Translation);
     void SetRenderScale(const FVector2D& Scale);
-    void SetRenderShear(const FVector2D& Shear);
     void SetRenderTransformAngle(float Angle);
-    float GetRenderTransformAngle() const { return RenderTransform.Angle; }
     // The point the render transform turns about, as a fraction of the widget's size; (0.5, 0.5) by default.
     void SetRenderTransformPivot(const FVector2D& Pivot);
-    const FVector2D& GetRenderTransformPivot() const { return RenderTransformPivot; }
 
     // Gives the keyboard focus to the built Slate widget; nothing when it is not built or takes no focus.
     void SetFocus();

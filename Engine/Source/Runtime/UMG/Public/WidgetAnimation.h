@@ -23,7 +23,6 @@ public:
     // The animated widgets: an animation keeps its widgets.
     void AddReferencedObjects(FReferenceCollector& Collector) const override;
 
-    float GetStartTime() const { return 0.f; }
     // The length set with SetEndTime, else the time of the last key of any track.
     float GetEndTime() const;
     // A negative time goes back to the last key's time.

@@ -31,7 +31,6 @@ public:
     UWidgetAnimation* GetAnimation() const;
     // The time in the animation now shown.
     float GetCurrentTime() const;
-    int32 GetNumLoopsCompleted() const { return NumLoopsCompleted; }
 
     // The user widget's tick counter when the animation was last started.
     uint32 StartTick = 0;

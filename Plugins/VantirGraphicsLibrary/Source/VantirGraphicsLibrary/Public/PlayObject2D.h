@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "PlatformMisc.h"
 #include "SConstraintCanvas.h"
 #include "SlotPointer.h"
 #include "VantirCanvas.h"
@@ -131,6 +132,23 @@ public:
         Inertia = InInertia;
         SetPosition(Position);
         Vantir::Show(this, true);
+    }
+
+    // Starts fetching what a move and a turn read and write of the object itself, for a loop over many
+    // objects to ask a few objects ahead; PrefetchSlot, called later, asks for the slot it points to.
+    void PrefetchMotion() const
+    {
+        const char* const First = reinterpret_cast<const char*>(&Slot);
+        const char* const End = reinterpret_cast<const char*>(&Value + 1);
+        FPlatformMisc::PrefetchBlock(First, int32(End - First));
+        FPlatformMisc::PrefetchBlock(&this->GetRenderTransform(), sizeof(TOptional<FSlateRenderTransform>));
+    }
+    void PrefetchSlot() const
+    {
+        if (Slot.IsValid())
+        {
+            FPlatformMisc::PrefetchBlock(Slot.Get(), sizeof(SConstraintCanvas::FSlot));
+        }
     }
 
     // Advances by the velocity and wraps; OldPosition to UnwrappedNewPosition is the path without the jump.
