@@ -102,7 +102,6 @@ void SConstraintCanvas::ReserveSlots(const int32 Count)
 {
     Children.Reserve(Count);
     PaintOrder.Reserve(Count);
-    ReserveArranged(Count);
 }
 
 int32 SConstraintCanvas::RemoveSlot(const TSharedRef<SWidget>& Widget)
