@@ -57,6 +57,11 @@ TSharedPtr<FEnemyBoss> FEnemyBoss::Create(const UVantirSpriteWidgetAtlas* const 
     TSharedPtr<FEnemyBoss> Boss = MakeTDecl<FEnemyBoss>("FEnemyBoss", "Source/Voidmere/EnemyShip", 172) <<=
         FEnemyBoss::FArguments();
     Boss->Value = Value;
+    // One recycled block each for the shields, their slots and the overlay's slots and arranged children.
+    Boss->Shields.Reserve(NumShields);
+    Boss->ShieldSlots.Reserve(NumShields);
+    Boss->ReserveSlots(NumShields + 1);
+    Boss->ReserveArranged(NumShields + 1);
     {
         // The body's slot joins the overlay at the end of this scope, after the shields, so the body is drawn
         // over them.

@@ -141,10 +141,11 @@ void FShieldExplosions::Spawn(IArena&, const FVector2D& Position, const TArray<F
 }
 
 void FShieldExplosions::SpawnFromShields(IArena& Arena, const FVector2D& Position,
-                                         const TArray<TSharedPtr<SVantirPolyShield>>& Shields,
-                                         const float Thickness, const FVector2D& Inertia)
+                                         const FEnemyBoss::FShields& Shields, const float Thickness,
+                                         const FVector2D& Inertia)
 {
-    TArray<FVantirLineParticle> Records;
+    TArray<FVantirLineParticle>& Records = DebrisScratch;
+    Records.Reset();
     for (const TSharedPtr<SVantirPolyShield>& Shield : Shields)
     {
         if (Shield)
@@ -153,6 +154,12 @@ void FShieldExplosions::SpawnFromShields(IArena& Arena, const FVector2D& Positio
         }
     }
     Spawn(Arena, Position, Records, Thickness, 30.0f, 80.0f, 0.5f, 2.5f, 0.25f, Inertia);
+}
+
+void FShieldExplosions::Reserve(const int32 MaxLive, const int32 MaxSegments)
+{
+    Items.Reserve(MaxLive);
+    DebrisScratch.Reserve(MaxSegments);
 }
 
 void FShieldExplosions::AppendShieldDebris(const SVantirPolyShield& Shield,

@@ -103,22 +103,31 @@ void UPlayViewBase::SpawnExplosionLater(const float Delay, const FVector2D& Posi
                                         const float MaxParticleLifetime, const float FinalOpacity,
                                         const int32 NumParticles)
 {
-    const FWeakObjectPtr WeakThis(this);
+    int32 Slot = LateBursts.IndexOfByPredicate([](const FLateBurst& Record) { return !Record.bPending; });
+    if (Slot == INDEX_NONE)
+    {
+        Slot = LateBursts.AddDefaulted();
+    }
+    FLateBurst& Record = LateBursts[Slot];
+    Record.bPending = true;
+    Record.Position = Position;
+    Record.Inertia = Inertia;
+    Record.Burst =
+        FBurstParameters{MinParticleSize,     MaxParticleSize,     MinParticleVelocity, MaxParticleVelocity,
+                         MinParticleLifetime, MaxParticleLifetime, FinalOpacity,        NumParticles};
     FScheduledTask Scheduled;
     Scheduled.TimeRemaining = Delay;
-    Scheduled.Task = [Position, Inertia, MinParticleSize, MaxParticleSize, MinParticleVelocity,
-                      MaxParticleVelocity, MinParticleLifetime, MaxParticleLifetime, FinalOpacity,
-                      NumParticles, WeakThis]()
+    // The task list belongs to this widget, so a task never outlives it.
+    Scheduled.Task = [this, Slot]()
     {
-        UPlayViewBase* const Widget = static_cast<UPlayViewBase*>(WeakThis.Get());
+        FLateBurst& Due = LateBursts[Slot];
+        Due.bPending = false;
         // A burst that falls due after the game has moved on no longer belongs on the field.
-        if (!Widget || !Widget->IsInPlayingState())
+        if (!IsInPlayingState())
         {
             return;
         }
-        Widget->GetExplosions().Spawn(*Widget, Position, MinParticleSize, MaxParticleSize,
-                                      MinParticleVelocity, MaxParticleVelocity, MinParticleLifetime,
-                                      MaxParticleLifetime, FinalOpacity, NumParticles, Inertia);
+        GetExplosions().Spawn(*this, Due.Position, Due.Burst, Due.Inertia);
     };
     AddScheduledTask(Scheduled);
 }

@@ -1,5 +1,6 @@
 // The play widget's share of a game in progress: waves of rocks, power-ups, the torpedo pool and the ship.
 #include "Asteroid.h"
+#include "EnemyBoss.h"
 #include "EnemyShip.h"
 #include "Explosions.h"
 #include "GameViewportClient.h"
@@ -31,13 +32,24 @@ constexpr int32 MaxLiveRocks = MaxRocksPerWave * 4;
 constexpr int32 MaxLiveEnemyBursts = 4;
 constexpr int32 MaxLiveShipBursts = 4;
 constexpr int32 MaxLiveBursts = MaxLiveRocks + MaxLiveEnemyBursts + 1 + MaxLiveShipBursts;
+// Minibosses alive at once with room made for them. One comes at most every 10 s and lives until it is shot
+// or rammed, so more than this at once is rare; those make their own room.
+constexpr int32 MaxLiveBosses = 4;
+// A miniboss has at most two shields, of 6 and 9 sides, and a body; each side is a line, and so is each
+// piece of its debris. Its debris lives at most 2.5 s, so no more debris than minibosses lives at once.
+constexpr int32 MaxBossShields = 2;
+constexpr int32 MaxBossSides = 6 + 9;
+constexpr int32 MaxBossLines = MaxLiveBosses * MaxBossSides * 2;
 // Every fourth rock of a wave carries a power-up.
 constexpr int32 MaxWavePowerups = MaxRocksPerWave / 4;
+// Free power-ups stay until they are taken, and a scavenger's kill frees its hold again, so the most free at
+// once has no fixed end; room is made for more than a wave's and a full hold's.
+constexpr int32 MaxFreePowerups = 4 * MaxWavePowerups + ObjectKinds::ScavengerBurstMaxHeld;
 // A box for each rock, power-up and live particle of the bursts there is room for, and room to spare for the
 // ship, its torpedoes and the enemies: the most elements a frame of play adds to the readouts.
 constexpr int32 MaxOtherPlayElements = 64;
 constexpr int32 MaxPlayElements =
-    MaxLiveRocks + MaxWavePowerups + MaxOtherPlayElements +
+    MaxLiveRocks + MaxWavePowerups + MaxOtherPlayElements + MaxLiveBosses + MaxBossLines +
     MaxLiveRocks * ObjectKinds::SmallBurst.NumParticles +
     MaxLiveEnemyBursts * ObjectKinds::EnemyBurst.NumParticles + ObjectKinds::ScavengerBurst.NumParticles +
     ObjectKinds::ScavengerBurstMaxHeld * ObjectKinds::ScavengerBurstGrowth.NumParticles +
@@ -85,6 +97,32 @@ void ReserveBurstParticles()
     for (int32 NumParticles = 1; NumParticles <= MaxParticles; ++NumParticles)
     {
         FRecycledBlocks::Reserve(NumParticles * sizeof(FVantirParticle), NumBursts[NumParticles]);
+    }
+}
+
+// Room for the minibosses there is room for, their widgets and arrays, and their debris.
+void ReserveBosses()
+{
+    ReserveShared<FEnemyBoss>(MaxLiveBosses);
+    ReserveShared<SVantirSprite>(MaxLiveBosses);
+    ReserveShared<SVantirPolyShield>(MaxLiveBosses * MaxBossShields);
+    ReserveShared<SOverlay::FOverlaySlot>(MaxLiveBosses * (MaxBossShields + 1));
+    ReserveShared<FShieldExplosion>(MaxLiveBosses);
+    // A shield's side health; the shield list, its slots and the overlay's slots and arranged children,
+    // each made to size.
+    for (int32 NumShields = 1; NumShields <= MaxBossShields; ++NumShields)
+    {
+        FRecycledBlocks::Reserve(3 * (NumShields + 1) * sizeof(float), MaxLiveBosses);
+        FRecycledBlocks::Reserve(NumShields * sizeof(TSharedPtr<SVantirPolyShield>), MaxLiveBosses);
+        FRecycledBlocks::Reserve(NumShields * sizeof(SOverlay::FOverlaySlot*), MaxLiveBosses);
+        FRecycledBlocks::Reserve((NumShields + 1) * sizeof(TSharedPtr<SOverlay::FOverlaySlot>),
+                                 MaxLiveBosses);
+        FRecycledBlocks::Reserve((NumShields + 1) * sizeof(FArrangedWidget), MaxLiveBosses);
+    }
+    // Debris keeps one block of its segment count.
+    for (int32 NumSegments = 1; NumSegments <= MaxBossSides; ++NumSegments)
+    {
+        FRecycledBlocks::Reserve(NumSegments * sizeof(FVantirLineParticle), MaxLiveBosses);
     }
 }
 
@@ -174,12 +212,19 @@ void UPlayViewBase::SpawnAsteroids(const int32 Count)
 void UPlayViewBase::ReservePlayStorage()
 {
     Asteroids.Items.Reserve(MaxLiveRocks);
-    Powerups.Reserve(MaxWavePowerups + NumPowerupsOverride);
+    Powerups.Reserve(MaxFreePowerups + NumPowerupsOverride);
+    ScheduledTasks.Reserve(MaxLiveShipBursts);
+    LateBursts.Reserve(MaxLiveShipBursts);
+    // The hold of the live scavenger and of the next.
+    FRecycledBlocks::Reserve(FScavenger::HoldRoom * sizeof(TSharedPtr<FPowerup>), 2);
     Explosions.Items.Reserve(MaxLiveBursts);
     ReserveShared<FAsteroid>(MaxLiveRocks);
     ReserveShared<FExplosion>(MaxLiveBursts);
-    ReserveShared<SConstraintCanvas::FSlot>(MaxLiveRocks + MaxLiveBursts);
+    ReserveShared<SConstraintCanvas::FSlot>(MaxLiveRocks + MaxLiveBursts + 2 * MaxLiveBosses);
     ReserveBurstParticles();
+    ReserveBosses();
+    Enemies.Bosses.Reserve(MaxLiveBosses);
+    ShieldExplosions.Reserve(MaxLiveBosses, MaxBossSides);
 }
 
 void UPlayViewBase::StartNextWave()
@@ -191,11 +236,11 @@ void UPlayViewBase::StartNextWave()
     if (WaveNumber == 1)
     {
         ReserveShipIcons();
-        Vantir::ReserveRootCanvasSlots(MaxLiveRocks + MaxLiveBursts);
+        Vantir::ReserveRootCanvasSlots(MaxLiveRocks + MaxLiveBursts + 2 * MaxLiveBosses);
         const UWorld* const World = GetWorld();
         if (UGameViewportClient* const Viewport = World ? World->GetGameViewport() : nullptr)
         {
-            Viewport->ReserveDrawElements(MaxPlayElements + NumPowerupsOverride);
+            Viewport->ReserveDrawElements(MaxPlayElements + NumPowerupsOverride, MaxBossLines);
         }
     }
     const int32 Count =

@@ -67,6 +67,7 @@ TSharedPtr<FScavenger> FScavenger::Create(UVantirSpriteWidgetAtlas* const Atlas,
     Scavenger->SetSize(Size);
     Scavenger->UpdateWidgetSize();
     Scavenger->Value = ObjectKinds::Scavenger.Points;
+    Scavenger->CollectedPowerups.Reserve(HoldRoom);
     return Scavenger;
 }
 

@@ -2,10 +2,11 @@
 
 #include "CoreMinimal.h"
 #include "PlayObject2D.h"
+#include "RecyclingAllocator.h"
 #include "SOverlay.h"
+#include "SVantirPolyShield.h"
 
 class IArena;
-class SVantirPolyShield;
 class SVantirSprite;
 class UVantirSpriteWidgetAtlas;
 
@@ -22,6 +23,9 @@ public:
     static constexpr int32 NoHit = -1;
     static constexpr int32 BodyHit = 0;
 
+    using FShields =
+        TArray<TSharedPtr<SVantirPolyShield>, TRecyclingAllocator<TSharedPtr<SVantirPolyShield>>>;
+
     // Releases the shield slots, the shields and the body before the overlay.
     ~FEnemyBoss() override;
 
@@ -33,10 +37,10 @@ public:
     TSharedPtr<SVantirSprite> Body;
     // Owned by the overlay.
     SOverlay::FOverlaySlot* BodySlot = nullptr;
-    // Innermost first; never empty.
-    TArray<TSharedPtr<SVantirPolyShield>> Shields;
+    // Innermost first; never empty. Both recycled: a miniboss is made for every spawn.
+    FShields Shields;
     // Owned by the overlay; parallel to Shields.
-    TArray<SOverlay::FOverlaySlot*> ShieldSlots;
+    TArray<SOverlay::FOverlaySlot*, TRecyclingAllocator<SOverlay::FOverlaySlot*>> ShieldSlots;
 
     // On the root canvas at (0, 0) and at rest; the spawner places it and sets it moving. NumShields >= 1;
     // shield i is 30 (i + 2) pixels across with 3 (i + 2) sides, the spin sign alternating from a random

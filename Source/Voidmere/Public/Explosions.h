@@ -2,13 +2,13 @@
 
 #include "BurstParameters.h"
 #include "CoreMinimal.h"
+#include "EnemyBoss.h"
 #include "PlayObject2D.h"
 #include "SVantirLineParticles.h"
 #include "SVantirParticles.h"
 #include "VantirLineParticle.h"
 
 class IArena;
-class SVantirPolyShield;
 struct FSlateBrush;
 
 // A particle burst on the play field. It lasts as long as its particles: its own life is never used.
@@ -69,12 +69,17 @@ struct FShieldExplosions
                float MinParticleLifetime, float MaxParticleLifetime, float FinalOpacity,
                const FVector2D& Inertia);
     // Debris of a destroyed miniboss: one segment per standing side of its shields, spawned at Position.
-    void SpawnFromShields(IArena& Arena, const FVector2D& Position,
-                          const TArray<TSharedPtr<SVantirPolyShield>>& Shields, float Thickness,
-                          const FVector2D& Inertia);
+    void SpawnFromShields(IArena& Arena, const FVector2D& Position, const FEnemyBoss::FShields& Shields,
+                          float Thickness, const FVector2D& Inertia);
     void Update(IArena& Arena, const TFunction<FVector2D(const FVector2D&)>& WrapFunction, float DeltaTime);
     void RemoveAll(IArena& Arena);
 
     // One record per side with health above 0, shields in the given order; two draws per record.
     static void AppendShieldDebris(const SVantirPolyShield& Shield, TArray<FVantirLineParticle>& OutRecords);
+    // Room for MaxLive pieces of debris alive at once, each of up to MaxSegments segments.
+    void Reserve(int32 MaxLive, int32 MaxSegments);
+
+private:
+    // The records of the debris being spawned, kept so that a miniboss kill allocates nothing.
+    TArray<FVantirLineParticle> DebrisScratch;
 };

@@ -3,6 +3,7 @@
 #include "Arena.h"
 #include "Asteroid.h"
 #include "BindableValue.h"
+#include "BurstParameters.h"
 #include "CoreMinimal.h"
 #include "Enemies.h"
 #include "Explosions.h"
@@ -387,6 +388,16 @@ protected:
     Vantir::FLoopedSound EnemyShipSmallLoop;
     EGameState GameState = EGameState::None;
     TArray<FScheduledTask> ScheduledTasks;
+    // The bursts that SpawnExplosionLater holds until they fall due, so that each task only names its
+    // record and is small enough to be stored without allocating. A record is free again once its task ran.
+    struct FLateBurst
+    {
+        bool bPending = false;
+        FVector2D Position;
+        FVector2D Inertia;
+        FBurstParameters Burst;
+    };
+    TArray<FLateBurst> LateBursts;
     // Free, visible power-ups.
     TArray<TSharedPtr<FPowerup>> Powerups;
     float TimeUntilNextEnemyShip = 0.0f;

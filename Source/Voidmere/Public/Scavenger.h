@@ -15,6 +15,9 @@ public:
     // Drops the target reference and the hold.
     ~FScavenger() override;
 
+    // Room every hold is made with: more free power-ups than a few waves' and a scavenger's release leave;
+    // only a larger hold grows.
+    static constexpr int32 HoldRoom = 32;
     // Recycled storage: every scavenger starts with an empty hold.
     using FHold = TArray<TSharedPtr<FPowerup>, TRecyclingAllocator<TSharedPtr<FPowerup>>>;
 

@@ -115,9 +115,15 @@ void UGameViewportClient::PaintViewportWidgets(FSlateWindowElementList& OutEleme
         OutElements.Reserve(OutElements.Num() + NumElementsToReserve);
         NumElementsToReserve = 0;
     }
+    if (NumLinesToReserve > 0)
+    {
+        OutElements.ReserveLines(OutElements.NumLines() + NumLinesToReserve, 2);
+        NumLinesToReserve = 0;
+    }
 }
 
-void UGameViewportClient::ReserveDrawElements(const int32 NumMore)
+void UGameViewportClient::ReserveDrawElements(const int32 NumMore, const int32 NumMoreLines)
 {
     NumElementsToReserve = FMath::Max(NumElementsToReserve, NumMore);
+    NumLinesToReserve = FMath::Max(NumLinesToReserve, NumMoreLines);
 }

@@ -48,8 +48,9 @@ public:
     void PaintViewportWidgets(FSlateWindowElementList& OutElements);
     // Room in the element list for NumMore elements beyond those the next paint draws, made right after it:
     // a widget about to show many more objects than now asks for their room up front. The larger request
-    // wins when several come before a paint.
-    void ReserveDrawElements(int32 NumMore);
+    // wins when several come before a paint. NumMoreLines of them may be two-point lines, whose points get
+    // room too.
+    void ReserveDrawElements(int32 NumMore, int32 NumMoreLines = 0);
 
     // The field every viewport widget is laid out in.
     static FVector2D GetViewportSize() { return FVector2D(1920.0, 1080.0); }
@@ -67,4 +68,5 @@ private:
     TArray<FTickable> Tickables;
     int32 TickDepth = 0;
     int32 NumElementsToReserve = 0;
+    int32 NumLinesToReserve = 0;
 };

@@ -31,7 +31,7 @@ public:
         int32 Height = 0;
     };
 
-    FSDLTextCache() = default;
+    FSDLTextCache() { Cached.reserve(ReservedEntries); }
     ~FSDLTextCache();
     FSDLTextCache(const FSDLTextCache&) = delete;
     FSDLTextCache& operator=(const FSDLTextCache&) = delete;
@@ -75,6 +75,9 @@ private:
     // in every pair, a run of digits measures by its length alone, so new numbers need no shaping (which
     // allocates inside the font library).
     static constexpr size_t MaxDigitRun = 10;
+    // Room for the texts measured within the frames an unused one is kept: each readout of play shows at
+    // most one new number a frame, so new scores, shots and counters never grow the list.
+    static constexpr size_t ReservedEntries = 512;
 
     struct FOpenFont
     {

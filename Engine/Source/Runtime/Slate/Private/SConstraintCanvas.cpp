@@ -101,6 +101,7 @@ SConstraintCanvas::FScopedWidgetSlotArguments SConstraintCanvas::AddSlot()
 void SConstraintCanvas::ReserveSlots(const int32 Count)
 {
     Children.Reserve(Count);
+    PaintOrder.Reserve(Count);
 }
 
 int32 SConstraintCanvas::RemoveSlot(const TSharedRef<SWidget>& Widget)

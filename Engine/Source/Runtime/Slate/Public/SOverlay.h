@@ -57,6 +57,8 @@ public:
     FScopedWidgetSlotArguments AddSlot(int32 ZOrder = INDEX_NONE);
     // Removes the slot holding Widget; false when no slot holds it.
     bool RemoveSlot(const TSharedRef<SWidget>& Widget);
+    // Room for Count slots, so that adding up to that many allocates nothing more.
+    void ReserveSlots(const int32 Count) { Children.Reserve(Count); }
     int32 GetNumWidgets() const { return Children.Num(); }
 
     FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;

@@ -32,6 +32,18 @@ void FSlateWindowElementList::Reserve(const int32 NumElements)
     SortedElements.Reserve(NumElements);
 }
 
+void FSlateWindowElementList::ReserveLines(const int32 NumLines, const int32 PointsPerLine)
+{
+    if (PointSets.Num() < NumLines)
+    {
+        PointSets.SetNum(NumLines);
+    }
+    for (int32 Index = 0; Index < NumLines; ++Index)
+    {
+        PointSets[Index].Reserve(PointsPerLine);
+    }
+}
+
 int32 FSlateWindowElementList::AddPoints()
 {
     if (NumPointSets == PointSets.Num())

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "Geometry.h"
+#include "RecyclingAllocator.h"
 
 class SWidget;
 
@@ -34,5 +35,6 @@ public:
     void Reserve(const int32 Count) { Widgets.Reserve(Count); }
 
 private:
-    TArray<FArrangedWidget> Widgets;
+    // Recycled: every panel keeps one, and panels are made and unmade with the objects they show.
+    TArray<FArrangedWidget, TRecyclingAllocator<FArrangedWidget>> Widgets;
 };

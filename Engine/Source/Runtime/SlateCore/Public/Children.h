@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "PlatformMisc.h"
+#include "RecyclingAllocator.h"
 
 class SWidget;
 
@@ -87,5 +88,6 @@ public:
 
 private:
     SWidget* Owner;
-    TArray<TSharedPtr<SlotType>> Slots;
+    // Recycled: panels are made and unmade with the objects they show.
+    TArray<TSharedPtr<SlotType>, TRecyclingAllocator<TSharedPtr<SlotType>>> Slots;
 };

@@ -25,6 +25,10 @@ public:
     FSlateDrawElement& AddUninitialized();
     // Room for NumElements elements in a frame, sorted ones included, made before a frame needs it.
     void Reserve(int32 NumElements);
+    // The line elements (point arrays) of this frame.
+    int32 NumLines() const { return NumPointSets; }
+    // Room for the points of NumLines line elements of up to PointsPerLine points each in a frame.
+    void ReserveLines(int32 NumLines, int32 PointsPerLine);
 
 private:
     friend class FSlateDrawElement;

@@ -1,6 +1,7 @@
 #include "SVantirLineParticles.h"
 
 #include "ParticleFade.h"
+#include "SegmentPoints.h"
 #include "SlateDrawElement.h"
 #include "VantirMath.h"
 
@@ -22,12 +23,12 @@ void SVantirLineParticles::Construct(const FArguments& InArgs)
     MaxParticleLifetime = InArgs._MaxParticleLifetime.Get();
     Thickness = InArgs._Thickness.Get();
     FinalOpacity = InArgs._FinalOpacity.Get();
-    LinePoints.SetNum(2);
 }
 
 void SVantirLineParticles::SetParticles(const TArray<FVantirLineParticle>& Records)
 {
-    Particles = Records;
+    Particles.Reset();
+    Particles.Append(Records.GetData(), Records.Num());
     for (FVantirLineParticle& Particle : Particles)
     {
         const float Jitter = float(FMath::Rand() & 0x7FFF) * JitterScale - JitterOffset;
@@ -79,11 +80,10 @@ int32 SVantirLineParticles::OnPaint(const FPaintArgs& Args, const FGeometry& All
         Color.A = Vantir::ParticleFadeAlpha(Particle.LifeRemaining, Particle.Lifetime, FinalOpacity);
         const FVector2D HalfSegment =
             Vantir::AngleToVector2D(Particle.Angle) * double(Particle.Length * 0.5f);
-        LinePoints.SetNum(2);
-        LinePoints[0] = FVector2f(Particle.P + HalfSegment);
-        LinePoints[1] = FVector2f(Particle.P - HalfSegment);
-        FSlateDrawElement::MakeLines(OutDrawElements, LayerId, PaintGeometry, LinePoints,
-                                     ESlateDrawEffect::None, Color, true, Thickness);
+        FSlateDrawElement::MakeLines(
+            OutDrawElements, LayerId, PaintGeometry,
+            Vantir::SegmentPoints(FVector2f(Particle.P + HalfSegment), FVector2f(Particle.P - HalfSegment)),
+            ESlateDrawEffect::None, Color, true, Thickness);
     }
     return LayerId;
 }

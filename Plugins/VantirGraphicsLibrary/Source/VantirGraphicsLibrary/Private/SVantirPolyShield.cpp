@@ -1,5 +1,6 @@
 #include "SVantirPolyShield.h"
 
+#include "SegmentPoints.h"
 #include "SlateDrawElement.h"
 #include "VantirMath.h"
 
@@ -21,7 +22,6 @@ void SVantirPolyShield::Construct(const FArguments& InArgs)
     NumSides = FMath::Max(InArgs._NumSides.Get(), 0);
     SideHealth.Init(1.0f, NumSides);
     Age = 0.0f;
-    LinePoints.SetNum(2);
 }
 
 void SVantirPolyShield::Update(const float DeltaTime)
@@ -140,10 +140,9 @@ int32 SVantirPolyShield::OnPaint(const FPaintArgs& Args, const FGeometry& Allott
         const float Health = SideHealth[Side];
         if (Health > 0.0f)
         {
-            LinePoints.SetNum(2);
-            LinePoints[0] = FVector2f(GetCorner(Angle) + Center);
-            LinePoints[1] = FVector2f(GetCorner(Angle + Step) + Center);
-            FSlateDrawElement::MakeLines(OutDrawElements, LayerId, PaintGeometry, LinePoints,
+            FSlateDrawElement::MakeLines(OutDrawElements, LayerId, PaintGeometry,
+                                         Vantir::SegmentPoints(FVector2f(GetCorner(Angle) + Center),
+                                                               FVector2f(GetCorner(Angle + Step) + Center)),
                                          ESlateDrawEffect::None, FLinearColor(1.0f, 1.0f, 1.0f, Health), true,
                                          Thickness);
         }

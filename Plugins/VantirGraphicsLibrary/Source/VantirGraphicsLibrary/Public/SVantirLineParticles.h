@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "RecyclingAllocator.h"
 #include "SLeafWidget.h"
 #include "VantirLineParticle.h"
 
@@ -40,7 +41,8 @@ public:
                   FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle,
                   bool bParentEnabled) const override;
 
-    TArray<FVantirLineParticle> Particles;
+    // Recycled: every miniboss kill makes a burst of debris.
+    TArray<FVantirLineParticle, TRecyclingAllocator<FVantirLineParticle>> Particles;
     FVector2D Size = FVector2D(4.0, 4.0);
     float Thickness = 1.0f;
     float MinParticleVelocity = 1.0f;
@@ -48,8 +50,4 @@ public:
     float MinParticleLifetime = 0.5f;
     float MaxParticleLifetime = 1.5f;
     float FinalOpacity = 1.0f;
-
-private:
-    // The two end points of the segment being painted, reused so that painting allocates nothing.
-    mutable TArray<FVector2f> LinePoints;
 };

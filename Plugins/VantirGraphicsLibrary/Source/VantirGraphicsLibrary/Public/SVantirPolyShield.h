@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "RecyclingAllocator.h"
 #include "SLeafWidget.h"
 
 // A spinning regular polygon inscribed in the widget's ellipse whose sides each have a health, drawn as the
@@ -48,13 +49,12 @@ public:
     float SpinSpeed = 10.0f;
     float Thickness = 2.0f;
     int32 NumSides = 0;
-    TArray<float> SideHealth;
+    // Recycled: every miniboss makes its shields afresh.
+    TArray<float, TRecyclingAllocator<float>> SideHealth;
     // Seconds of spin.
     float Age = 0.0f;
 
 private:
     // The corner at an angle, relative to the centre.
     FVector2D GetCorner(float Angle) const;
-
-    mutable TArray<FVector2f> LinePoints;
 };
