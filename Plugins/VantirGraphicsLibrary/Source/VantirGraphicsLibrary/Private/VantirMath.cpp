@@ -49,11 +49,12 @@ double Distance(double X1, double Y1, double X2, double Y2)
     return std::sqrt(DX * DX + DY * DY);
 }
 
-// True when every vertex of the other triangle lies strictly on the outer side of the edge A-B. A vertex on
-// the edge or on its inner side rules the edge out at once.
-bool IsSeparatingEdge(const FVector2D& A, const FVector2D& B, const FVector2D* Other)
+// True when every one of the other shape's NumOther vertices lies strictly on the outer side of the edge A-B.
+// A vertex on the edge or on its inner side rules the edge out at once.
+bool IsSeparatingEdge(const FVector2D& A, const FVector2D& B, const FVector2D* Other,
+                      const int32 NumOther = 3)
 {
-    for (int32 Index = 0; Index < 3; ++Index)
+    for (int32 Index = 0; Index < NumOther; ++Index)
     {
         const FVector2D& P = Other[Index];
         const double S = (P.Y - A.Y) * (A.X - B.X) + (P.X - A.X) * (B.Y - A.Y);
@@ -182,8 +183,17 @@ bool DoesLineSegmentIntersectCircle(const FVector2D& P1, const FVector2D& P2, co
 
 bool DoesLineSegmentIntersectTriangle(const FVector2D& P1, const FVector2D& P2, const FVector2D* Triangle)
 {
-    const FVector2D Points[6] = {P1, P2, P2, Triangle[0], Triangle[1], Triangle[2]};
-    return DoTrianglesIntersect(Points);
+    // The triangle test on the flat triangle P1, P2, P2 without building it, as this runs once per rock and
+    // frame. Its third edge, P2 to P2, never separates (every product with it is zero or NaN), and its
+    // repeated vertex P2 decides the triangle's edges no differently the second time, so both are left out.
+    if (IsSeparatingEdge(P2, P1, Triangle) || IsSeparatingEdge(P1, P2, Triangle))
+    {
+        return false;
+    }
+    const FVector2D Path[2] = {P1, P2};
+    return !(IsSeparatingEdge(Triangle[2], Triangle[0], Path, 2) ||
+             IsSeparatingEdge(Triangle[0], Triangle[1], Path, 2) ||
+             IsSeparatingEdge(Triangle[1], Triangle[2], Path, 2));
 }
 
 bool DoTrianglesIntersect(const FVector2D* Triangles)

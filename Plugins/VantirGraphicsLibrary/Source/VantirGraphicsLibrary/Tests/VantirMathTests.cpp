@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 struct FVectorCase
@@ -224,6 +226,27 @@ TEST(TriangleTest, SegmentAgainstTriangle)
     for (const FSegmentTriangleCase& Case : Cases)
     {
         EXPECT_EQ(Vantir::DoesLineSegmentIntersectTriangle(Case.P1, Case.P2, Ship), Case.bHit) << Case.Name;
+    }
+}
+
+TEST(TriangleTest, SegmentAgreesWithItsFlatTriangle)
+{
+    // The segment test must decide as the triangle test does on the flat triangle P1, P2, P2, down to the
+    // touching, zero-length and non-finite paths.
+    const double Inf = std::numeric_limits<double>::infinity();
+    const double NaN = std::numeric_limits<double>::quiet_NaN();
+    const FVector2D Ends[] = {{0, 0},   {1, 2},    {0, -30},  {0, -10}, {5, -10},   {13, 10}, {-20, 0},
+                              {20, 0},  {30, 30},  {-20, 11}, {20, 11}, {8, 10},    {-8, 10}, {4, 0},
+                              {Inf, 0}, {0, -Inf}, {NaN, 1},  {1, NaN}, {-Inf, Inf}};
+    for (const FVector2D& P1 : Ends)
+    {
+        for (const FVector2D& P2 : Ends)
+        {
+            const FVector2D Points[6] = {P1, P2, P2, Ship[0], Ship[1], Ship[2]};
+            EXPECT_EQ(Vantir::DoesLineSegmentIntersectTriangle(P1, P2, Ship),
+                      Vantir::DoTrianglesIntersect(Points))
+                << "(" << P1.X << ", " << P1.Y << ") to (" << P2.X << ", " << P2.Y << ")";
+        }
     }
 }
 
