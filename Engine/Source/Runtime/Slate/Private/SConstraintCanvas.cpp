@@ -106,7 +106,8 @@ void SConstraintCanvas::ReserveSlots(const int32 Count)
 
 int32 SConstraintCanvas::RemoveSlot(const TSharedRef<SWidget>& Widget)
 {
-    const int32 Index = Children.Find(Widget.Get());
+    // Play objects come and go at the end of a long list, and a widget sits in one slot of a canvas.
+    const int32 Index = Children.FindLast(Widget.Get());
     if (Index == INDEX_NONE)
     {
         return Index;
@@ -114,12 +115,16 @@ int32 SConstraintCanvas::RemoveSlot(const TSharedRef<SWidget>& Widget)
     Children.RemoveAt(Index);
     if (bPaintOrderValid)
     {
-        // The others keep their order; those after the removed slot move down one index.
-        PaintOrder.RemoveAt(PaintOrder.Find(Index), 1, false);
-        for (int32& Later : PaintOrder)
+        // One pass: the others keep their order, those after the removed slot moving down one index.
+        int32 Kept = 0;
+        for (const int32 Other : PaintOrder)
         {
-            Later -= Later > Index ? 1 : 0;
+            if (Other != Index)
+            {
+                PaintOrder[Kept++] = Other - (Other > Index ? 1 : 0);
+            }
         }
+        PaintOrder.SetNum(Kept, false);
     }
     return Index;
 }

@@ -58,7 +58,8 @@ public:
 
     // The new slot joins the canvas, after its other children, when the returned object is destroyed.
     FScopedWidgetSlotArguments AddSlot();
-    // Removes (and destroys) the slot holding Widget; its index, or INDEX_NONE when no slot holds it.
+    // Removes (and destroys) the slot holding Widget (the last, were there several); its index, or
+    // INDEX_NONE when no slot holds it.
     int32 RemoveSlot(const TSharedRef<SWidget>& Widget);
     // Room for Count children, for a canvas whose children come and go.
     void ReserveSlots(int32 Count);

@@ -66,17 +66,24 @@ public:
         }
         Slots.Empty();
     }
-    // The index of the slot holding Widget, or INDEX_NONE. A panel of many children keeps its slots
+    // The index of the first slot holding Widget, or INDEX_NONE.
+    int32 Find(const SWidget& Widget) const { return FindFrom(Widget, 0, 1); }
+    // The index of the last slot holding Widget, or INDEX_NONE: the quicker search where children come and
+    // go and the ones leaving are mostly the newer ones.
+    int32 FindLast(const SWidget& Widget) const { return FindFrom(Widget, Slots.Num() - 1, -1); }
+
+private:
+    // Reads the slots from Start, Step at a time, up to either end. A panel of many children keeps its slots
     // scattered in memory, so the search asks for the slot a few places on while it reads this one.
-    int32 Find(const SWidget& Widget) const
+    int32 FindFrom(const SWidget& Widget, const int32 Start, const int32 Step) const
     {
         constexpr int32 PrefetchDistance = 16;
-        for (int32 Index = 0; Index < Slots.Num(); ++Index)
+        for (int32 Index = Start; Slots.IsValidIndex(Index); Index += Step)
         {
-            if (Index + PrefetchDistance < Slots.Num())
+            const int32 Ahead = Index + PrefetchDistance * Step;
+            if (Slots.IsValidIndex(Ahead))
             {
-                FPlatformMisc::PrefetchBlock(&Slots[Index + PrefetchDistance]->GetWidget(),
-                                             int32(sizeof(TSharedRef<SWidget>)));
+                FPlatformMisc::PrefetchBlock(&Slots[Ahead]->GetWidget(), int32(sizeof(TSharedRef<SWidget>)));
             }
             if (&Slots[Index]->GetWidget().Get() == &Widget)
             {
@@ -86,7 +93,6 @@ public:
         return INDEX_NONE;
     }
 
-private:
     SWidget* Owner;
     // Recycled: panels are made and unmade with the objects they show.
     TArray<TSharedPtr<SlotType>, TRecyclingAllocator<TSharedPtr<SlotType>>> Slots;
