@@ -394,8 +394,8 @@ void ExpectNoAllocationOnRepeatedEvents(const std::filesystem::path& SavedDir,
     }
 }
 
-// Repeated miniboss spawns and kills, scavenger holds growing and lost ships (the late burst, the readout's
-// removed icon, the respawn) allocate nothing.
+// Repeated miniboss spawns and kills (of two shields too), scavenger holds growing and lost ships (the late
+// burst, the readout's removed icon, the respawn) allocate nothing.
 TEST_F(FDesignTest, SeededGamesAllocateNothingOnRepeatedRareEvents)
 {
     if (!FAllocationCounter::CountsCAllocations())
@@ -410,21 +410,8 @@ TEST_F(FDesignTest, SeededGamesAllocateNothingOnRepeatedRareEvents)
              0, 2},
             // Without god mode the ship is lost again and again; counted until the last one ends play.
             {"lost ships", "", 7, 30000, 0, 0, 1, 0},
+            // From about 106,000 points nine minibosses in ten have two shields, and three live at once.
+            {"two-shield minibosses", "1 set bGodMode true\n1 set StartingScore 120000\n", 11, 30000, 1, 0, 0,
+             4},
         });
-}
-
-// Still allocates: from about 106,000 points nine minibosses in ten have two shields, and in this game three
-// live at once for the first time while counting. The outer shield's side health (9 floats) and the
-// overlay's slots (3 shared pointers) take recycled 48-byte blocks, a size that burst particle arrays, small
-// shared objects and widget slots made in play also take, so the room reserved for four minibosses is not all
-// free then and two blocks come from the heap (with ten times the room for side health none does).
-TEST_F(FDesignTest, DISABLED_SeededGamesWithTwoShieldMinibossesAllocateNothing)
-{
-    if (!FAllocationCounter::CountsCAllocations())
-    {
-        GTEST_SKIP() << "malloc belongs to the sanitizer in this build";
-    }
-    ExpectNoAllocationOnRepeatedEvents(
-        SavedDir, {{"two-shield minibosses", "1 set bGodMode true\n1 set StartingScore 120000\n", 11, 30000,
-                    1, 0, 0, 4}});
 }

@@ -74,33 +74,26 @@ void SkipRandomPointInUnitBall()
     } while (!(LengthSquared >= MinLengthSquared && LengthSquared <= 1.0));
 }
 
-// Room for the particles of every burst the play storage has room for.
+// Room for the particles of every burst the play storage has room for: a burst keeps its particles in one
+// block of its particle count. Made within the play storage's reservation, so kinds of one count add up.
 void ReserveBurstParticles()
 {
     using namespace ObjectKinds;
-    // A burst keeps its particles in one block of its particle count, so kinds of an equal count share
-    // blocks: the room is summed by count.
-    constexpr int32 MaxParticles =
-        ScavengerBurst.NumParticles + ScavengerBurstMaxHeld * ScavengerBurstGrowth.NumParticles;
-    static_assert(SmallBurst.NumParticles <= MaxParticles && EnemyBurst.NumParticles <= MaxParticles &&
-                  PlayerShipBurst.NumParticles <= MaxParticles &&
-                  PlayerShipLateBurst.NumParticles <= MaxParticles);
-    int32 NumBursts[MaxParticles + 1] = {};
-    NumBursts[SmallBurst.NumParticles] += MaxLiveRocks;
-    NumBursts[EnemyBurst.NumParticles] += MaxLiveEnemyBursts;
+    const auto ReserveBursts = [](const int32 NumParticles, const int32 NumBursts)
+    { FRecycledBlocks::Reserve(NumParticles * sizeof(FVantirParticle), NumBursts); };
+    ReserveBursts(SmallBurst.NumParticles, MaxLiveRocks);
+    ReserveBursts(EnemyBurst.NumParticles, MaxLiveEnemyBursts);
     for (int32 NumHeld = 0; NumHeld <= ScavengerBurstMaxHeld; ++NumHeld)
     {
-        ++NumBursts[ScavengerBurst.NumParticles + NumHeld * ScavengerBurstGrowth.NumParticles];
+        ReserveBursts(ScavengerBurst.NumParticles + NumHeld * ScavengerBurstGrowth.NumParticles, 1);
     }
-    NumBursts[PlayerShipBurst.NumParticles] += MaxLiveShipBursts / 2;
-    NumBursts[PlayerShipLateBurst.NumParticles] += MaxLiveShipBursts / 2;
-    for (int32 NumParticles = 1; NumParticles <= MaxParticles; ++NumParticles)
-    {
-        FRecycledBlocks::Reserve(NumParticles * sizeof(FVantirParticle), NumBursts[NumParticles]);
-    }
+    ReserveBursts(PlayerShipBurst.NumParticles, MaxLiveShipBursts / 2);
+    ReserveBursts(PlayerShipLateBurst.NumParticles, MaxLiveShipBursts / 2);
 }
 
-// Room for the minibosses there is room for, their widgets and arrays, and their debris.
+// Room for the minibosses there is room for, their widgets and arrays, and their debris. Made within the
+// play storage's reservation: arrays of one rounded size (a two-shield miniboss's outer side health and its
+// overlay's slots, say) each get their own blocks.
 void ReserveBosses()
 {
     ReserveShared<FEnemyBoss>(MaxLiveBosses);
@@ -108,8 +101,8 @@ void ReserveBosses()
     ReserveShared<SVantirPolyShield>(MaxLiveBosses * MaxBossShields);
     ReserveShared<SOverlay::FOverlaySlot>(MaxLiveBosses * (MaxBossShields + 1));
     ReserveShared<FShieldExplosion>(MaxLiveBosses);
-    // A shield's side health; the shield list, its slots and the overlay's slots and arranged children,
-    // each made to size.
+    // The side health of shield NumShields (3 (NumShields + 1) sides); the shield list, its slots and the
+    // overlay's slots and arranged children of a miniboss with NumShields shields, each made to size.
     for (int32 NumShields = 1; NumShields <= MaxBossShields; ++NumShields)
     {
         FRecycledBlocks::Reserve(3 * (NumShields + 1) * sizeof(float), MaxLiveBosses);
@@ -211,6 +204,8 @@ void UPlayViewBase::SpawnAsteroids(const int32 Count)
 
 void UPlayViewBase::ReservePlayStorage()
 {
+    // The play storage is alive together, so its recycled blocks add up.
+    const FRecycledBlocks::FScopedReservation Reservation;
     Asteroids.Items.Reserve(MaxLiveRocks);
     Powerups.Reserve(MaxFreePowerups + NumPowerupsOverride);
     ScheduledTasks.Reserve(MaxLiveShipBursts);
@@ -235,6 +230,7 @@ void UPlayViewBase::StartNextWave()
     // the sizes the ship icons have, so their room is made with a game's first wave.
     if (WaveNumber == 1)
     {
+        const FRecycledBlocks::FScopedReservation Reservation;
         ReserveShipIcons();
         Vantir::ReserveRootCanvasSlots(MaxLiveRocks + MaxLiveBursts + 2 * MaxLiveBosses);
         const UWorld* const World = GetWorld();

@@ -25,10 +25,16 @@ constexpr std::size_t NumClasses = MaxRecycledSize / Granule;
 struct FFreeBlock
 {
     FFreeBlock* Next;
+    // Set only while the block waits for the open reservations to end.
+    std::size_t Class;
 };
+static_assert(sizeof(FFreeBlock) <= Granule, "a free block fits the smallest rounded size");
 
 // Per thread, so that no lock is needed; a block freed on another thread simply joins that thread's list.
 thread_local FFreeBlock* FreeLists[NumClasses] = {};
+// The blocks given back while a reservation is open, of every size; and how many are open.
+thread_local FFreeBlock* HeldBlocks = nullptr;
+thread_local int OpenReservations = 0;
 
 bool IsRecycled(const std::size_t Size)
 {
@@ -69,8 +75,34 @@ void FRecycledBlocks::Free(void* const Block, const std::size_t Size)
     }
     const std::size_t Class = ClassOf(Size);
     FFreeBlock* const Free = static_cast<FFreeBlock*>(Block);
+    if (OpenReservations > 0)
+    {
+        Free->Class = Class;
+        Free->Next = HeldBlocks;
+        HeldBlocks = Free;
+        return;
+    }
     Free->Next = FreeLists[Class];
     FreeLists[Class] = Free;
+}
+
+FRecycledBlocks::FScopedReservation::FScopedReservation()
+{
+    ++OpenReservations;
+}
+
+FRecycledBlocks::FScopedReservation::~FScopedReservation()
+{
+    if (--OpenReservations > 0)
+    {
+        return;
+    }
+    while (FFreeBlock* const Block = HeldBlocks)
+    {
+        HeldBlocks = Block->Next;
+        Block->Next = FreeLists[Block->Class];
+        FreeLists[Block->Class] = Block;
+    }
 }
 
 bool FRecycledBlocks::Recycles()

@@ -11,10 +11,25 @@ struct FRecycledBlocks
 {
     static void* Allocate(std::size_t Size);
     static void Free(void* Block, std::size_t Size);
-    // Sets aside Count blocks of Size bytes before they are needed (where the most ever live is known).
+    // Sets aside Count blocks of Size bytes before they are needed (where the most ever live is known). It
+    // takes free blocks first, so on its own it leaves at least Count free, not Count more: two reservations
+    // of one rounded size share their blocks unless an FScopedReservation holds them apart.
     static void Reserve(std::size_t Size, int Count);
     // Whether given-back blocks are kept at all (not in sanitizer builds).
     static bool Recycles();
+
+    // While one lives on this thread, blocks given back wait apart from the free lists, and they join them
+    // when the outermost one ends. The reservations made within it (Reserve, ReserveShared, ReserveObjects)
+    // then make room for users alive together: each makes its own blocks, and those of one rounded size add
+    // up instead of sharing.
+    class FScopedReservation
+    {
+    public:
+        FScopedReservation();
+        ~FScopedReservation();
+        FScopedReservation(const FScopedReservation&) = delete;
+        FScopedReservation& operator=(const FScopedReservation&) = delete;
+    };
 };
 
 // A standard allocator over FRecycledBlocks, for std::allocate_shared and the standard containers.

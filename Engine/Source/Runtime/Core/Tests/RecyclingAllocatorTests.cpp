@@ -66,3 +66,31 @@ TEST(RecyclingAllocator, BlocksOfOtherSizesAndLargeBlocksAreNotHandedOut)
     FRecycledBlocks::Free(Large, 1 << 20);
     FRecycledBlocks::Free(nullptr, 8);
 }
+
+// Two reservations of one rounded size within a scope each make their own blocks, and only the outermost
+// scope's end hands them out.
+TEST(RecyclingAllocator, BlocksGivenBackWithinAReservationWaitForTheOutermostToEnd)
+{
+    if (!bRecycles)
+    {
+        GTEST_SKIP() << "the sanitizer build passes every block to the heap";
+    }
+    void* First = nullptr;
+    void* Second = nullptr;
+    {
+        const FRecycledBlocks::FScopedReservation Reservation;
+        First = FRecycledBlocks::Allocate(36);
+        FRecycledBlocks::Free(First, 36);
+        {
+            const FRecycledBlocks::FScopedReservation Inner;
+        }
+        Second = FRecycledBlocks::Allocate(48);
+        EXPECT_NE(Second, First);
+        FRecycledBlocks::Free(Second, 48);
+    }
+    void* const A = FRecycledBlocks::Allocate(48);
+    void* const B = FRecycledBlocks::Allocate(40);
+    EXPECT_TRUE((A == First && B == Second) || (A == Second && B == First));
+    FRecycledBlocks::Free(A, 48);
+    FRecycledBlocks::Free(B, 40);
+}
