@@ -91,7 +91,19 @@ bool FAsteroid::HasPowerup() const
 
 void FAsteroids::Update(IArena& Arena, const float DeltaTime)
 {
+    // The arena's wrap is a plain function: called directly, it saves the wrapper's dispatch per rock.
+    using FWrapPoint = FVector2D (*)(const FVector2D&);
     const TFunction<FVector2D(const FVector2D&)> WrapFunction = Arena.GetWrapFunction();
+    if (const FWrapPoint* const WrapPoint = WrapFunction.target<FWrapPoint>())
+    {
+        UpdateRocks(DeltaTime, *WrapPoint);
+        return;
+    }
+    UpdateRocks(DeltaTime, WrapFunction);
+}
+
+template <typename TWrap> void FAsteroids::UpdateRocks(const float DeltaTime, const TWrap& WrapFunction)
+{
     const int32 NumRocks = Items.Num();
     for (int32 Index = 0; Index < NumRocks; ++Index)
     {

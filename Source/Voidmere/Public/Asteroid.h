@@ -40,6 +40,8 @@ struct FAsteroids
     void RemoveAll();
 
 private:
+    // Update's loop over the rocks, with the wrap as a TFunction or as the plain function it holds.
+    template <typename TWrap> void UpdateRocks(float DeltaTime, const TWrap& WrapFunction);
     // Asks for what Update reads of the rocks a few places after Index.
     void PrefetchAhead(int32 Index) const;
 };

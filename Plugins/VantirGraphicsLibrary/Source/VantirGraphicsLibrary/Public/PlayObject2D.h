@@ -152,7 +152,8 @@ public:
     }
 
     // Advances by the velocity and wraps; OldPosition to UnwrappedNewPosition is the path without the jump.
-    void Move(const float DeltaTime, const TFunction<FVector2D(const FVector2D&)>& WrapFunction)
+    // The wrap is any callable from point to point: a loop over many objects may pass a plain function.
+    template <std::invocable<const FVector2D&> TWrap> void Move(const float DeltaTime, const TWrap& WrapFunction)
     {
         OldPosition = GetPosition();
         UnwrappedNewPosition = OldPosition + Inertia * double(DeltaTime);
