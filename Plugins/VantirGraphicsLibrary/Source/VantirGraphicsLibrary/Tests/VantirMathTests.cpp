@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <random>
 
 namespace
 {
@@ -166,6 +168,97 @@ TEST(SegmentCircleTest, OnlyBoundaryCrossingsAndTouchesCount)
                   Case.bHit)
             << Case.Name;
     }
+}
+
+namespace
+{
+struct FScreenCase
+{
+    const char* Name;
+    FVector2D P1;
+    FVector2D P2;
+    FVector2D Center;
+    double Radius;
+    bool bScreened;
+};
+
+// The screen may only reject pairs the full test rejects; the screened test always answers as the full one.
+void ExpectScreenSafe(const FVector2D& P1, const FVector2D& P2, const FVector2D& Center, const double Radius)
+{
+    const bool bFull = Vantir::DoesLineSegmentIntersectCircleUnscreened(P1, P2, Center, Radius);
+    EXPECT_FALSE(Vantir::IsCircleSurelyClearOfLineSegment(P1, P2, Center, Radius) && bFull);
+    EXPECT_EQ(Vantir::DoesLineSegmentIntersectCircle(P1, P2, Center, Radius), bFull);
+}
+} // namespace
+
+TEST(SegmentCircleTest, ScreenRejectsOnlyWhatTheFullTestRejects)
+{
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    const double NaN = std::nan("");
+    // The margin is 2^-12 of the sum of the magnitudes: 1.1 pixels for the pair that sits at the margin.
+    const FScreenCase Cases[] = {
+        {"far apart", {100, 100}, {110, 104}, {900, 500}, 40, true},
+        {"touching the end", {-20, 0}, {-10, 0}, {0, 0}, 10, false},
+        {"grazing the side", {-20, 10}, {20, 10}, {0, 0}, 10, false},
+        {"a pixel clear", {-20, 11}, {20, 11}, {0, 0}, 10, true},
+        {"clear by twice the margin", {1000, 500}, {1010, 500}, {1042.25, 500}, 30, true},
+        {"within the margin", {1000, 500}, {1010, 500}, {1040.5, 500}, 30, false},
+        {"zero length, clear", {500, 500}, {500, 500}, {560, 500}, 50, true},
+        {"zero length, touching", {500, 500}, {500, 500}, {550, 500}, 50, false},
+        {"negative radius reaches as far", {-20, 0}, {-5, 0}, {0, 0}, -10, false},
+        {"huge coordinates", {1e28, 1e28}, {1e28 + 1e18, 1e28}, {1e28, 1e28 + 5e24}, 1e24, false},
+        {"huge and far", {1e28, 1e28}, {1.1e28, 1e28}, {1e28, 3e28}, 1e24, true},
+        {"beyond the bounds", {1e31, 1e31}, {1.1e31, 1e31}, {1e31, 3e31}, 1, false},
+        {"tiny step far from the origin", {1000, 1000}, {1000 + 1e-10, 1000}, {1000, 1100}, 10, false},
+        {"infinite end", {0, 0}, {Inf, 0}, {500, 300}, 10, false},
+        {"infinite radius", {0, 0}, {10, 0}, {500, 300}, Inf, false},
+        {"NaN end", {0, 0}, {NaN, 0}, {500, 300}, 10, false},
+        {"NaN centre", {0, 0}, {10, 0}, {NaN, 300}, 10, false},
+        {"NaN radius", {0, 0}, {10, 0}, {500, 300}, NaN, false},
+        {"all zero", {0, 0}, {0, 0}, {0, 0}, 0, false},
+    };
+    for (const FScreenCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        EXPECT_EQ(Vantir::IsCircleSurelyClearOfLineSegment(Case.P1, Case.P2, Case.Center, Case.Radius),
+                  Case.bScreened);
+        ExpectScreenSafe(Case.P1, Case.P2, Case.Center, Case.Radius);
+    }
+}
+
+TEST(SegmentCircleTest, ScreenHoldsAtItsMarginAcrossScales)
+{
+    // Centres placed just past where the screen starts rejecting, in every direction, beside short and long
+    // paths, near-tangent lines and paths that end just short, at field scale and far beyond it.
+    std::mt19937 Random(5);
+    std::uniform_real_distribution<double> Unit(-1.0, 1.0);
+    int32 NumScreened = 0;
+    for (const double Size : {1.0, 2000.0, 1e9, 1e25})
+    {
+        for (int32 Trial = 0; Trial < 4000; ++Trial)
+        {
+            const FVector2D P1(Size * Unit(Random), Size * Unit(Random));
+            const double Length = Size * std::pow(10.0, -6.0 * std::fabs(Unit(Random)));
+            const FVector2D P2 = Trial % 7 == 0 ? P1 : P1 + FVector2D(Unit(Random), Unit(Random)) * Length;
+            const double Radius = Size * 0.05 * std::fabs(Unit(Random));
+            const double Scale = std::fabs(P1.X) + std::fabs(P1.Y) + std::fabs(P2.X) + std::fabs(P2.Y) +
+                                 2.0 * Size + Radius;
+            const double Past = Radius + Scale * 0x1p-12 * (1.0 + 0.01 * std::fabs(Unit(Random)));
+            const FVector2D Mid = (P1 + P2) * 0.5;
+            const FVector2D Centers[] = {
+                {std::max(P1.X, P2.X) + Past, Mid.Y + Unit(Random) * Length},
+                {std::min(P1.X, P2.X) - Past, P1.Y},
+                {P2.X, std::max(P1.Y, P2.Y) + Past},
+                {Mid.X + Unit(Random) * Radius, std::min(P1.Y, P2.Y) - Past},
+            };
+            for (const FVector2D& Center : Centers)
+            {
+                NumScreened += Vantir::IsCircleSurelyClearOfLineSegment(P1, P2, Center, Radius) ? 1 : 0;
+                ExpectScreenSafe(P1, P2, Center, Radius);
+            }
+        }
+    }
+    EXPECT_GT(NumScreened, 0);
 }
 
 TEST(SegmentCircleTest, TorpedoFiredStraightUpHitsARock)
