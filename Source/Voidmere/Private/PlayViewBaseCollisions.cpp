@@ -200,9 +200,11 @@ void UPlayViewBase::CollideTorpedo(FTorpedo& Torpedo, const FShipPath& Ship)
     {
         const FAsteroid& Rock = *Rocks[Index];
         const float Radius = RadiusOf(Rock);
-        // The second test catches a rock sweeping over a slow torpedo.
-        if (Vantir::DoesLineSegmentIntersectCircle(P1, P2, Rock.GetPosition(), Radius) ||
-            DoesPathCrossCircle(Rock, P1, Radius))
+        // The second test catches a rock sweeping over a slow torpedo. Both are screened: nearly every rock
+        // lies far from the torpedo.
+        if (Vantir::DoesLineSegmentIntersectCircleScreened(P1, P2, Rock.GetPosition(), Radius) ||
+            Vantir::DoesLineSegmentIntersectCircleScreened(Rock.OldPosition, Rock.UnwrappedNewPosition, P1,
+                                                           Radius))
         {
             KillTorpedo(Torpedo);
             Asteroids.Kill(*this, Index, bFiredByPlayer);

@@ -129,8 +129,8 @@ bool IsPointOnLineSegment(const FVector2D& P1, const FVector2D& P2, const double
     return std::fabs(SegmentLength - FromStart - ToEnd) <= Tolerance;
 }
 
-bool DoesLineSegmentIntersectCircleUnscreened(const FVector2D& P1, const FVector2D& P2, const FVector2D& Center,
-                                              const double Radius)
+bool DoesLineSegmentIntersectCircle(const FVector2D& P1, const FVector2D& P2, const FVector2D& Center,
+                                    const double Radius)
 {
     if (P1.X == P2.X && P1.Y == P2.Y)
     {

@@ -39,11 +39,12 @@ bool DoCirclesIntersect(const FVector2D& Center1, float Radius1, const FVector2D
 // True when (X, Y) lies on the segment P1-P2, within a tolerance relative to the segment's scale.
 bool IsPointOnLineSegment(const FVector2D& P1, const FVector2D& P2, double X, double Y);
 
-// The segment test below without its quick screen.
-bool DoesLineSegmentIntersectCircleUnscreened(const FVector2D& P1, const FVector2D& P2, const FVector2D& Center,
-                                              double Radius);
+// True when the segment crosses or touches the circle's boundary. A segment wholly inside the circle does not
+// count, except a zero-length one, which counts when strictly inside.
+bool DoesLineSegmentIntersectCircle(const FVector2D& P1, const FVector2D& P2, const FVector2D& Center,
+                                    double Radius);
 
-// True only when DoesLineSegmentIntersectCircleUnscreened surely gives false: the centre lies outside the
+// True only when DoesLineSegmentIntersectCircle surely gives false: the centre lies outside the
 // segment's bounding box by more than |Radius| and a margin, with no square root or division, for the loops
 // that test one segment against every rock.
 //
@@ -83,13 +84,13 @@ inline bool IsCircleSurelyClearOfLineSegment(const FVector2D& P1, const FVector2
            Center.Y + Clearance < std::min(P1.Y, P2.Y) || Center.Y - Clearance > std::max(P1.Y, P2.Y);
 }
 
-// True when the segment crosses or touches the circle's boundary. A segment wholly inside the circle does not
-// count, except a zero-length one, which counts when strictly inside.
-inline bool DoesLineSegmentIntersectCircle(const FVector2D& P1, const FVector2D& P2, const FVector2D& Center,
-                                           const double Radius)
+// The same answer as DoesLineSegmentIntersectCircle, screened first: for loops that test one segment or
+// centre against every rock, where most pairs lie far apart. A zero-length segment costs more this way.
+inline bool DoesLineSegmentIntersectCircleScreened(const FVector2D& P1, const FVector2D& P2,
+                                                   const FVector2D& Center, const double Radius)
 {
     return !IsCircleSurelyClearOfLineSegment(P1, P2, Center, Radius) &&
-           DoesLineSegmentIntersectCircleUnscreened(P1, P2, Center, Radius);
+           DoesLineSegmentIntersectCircle(P1, P2, Center, Radius);
 }
 
 // Segment against a triangle given as three consecutive vertices. The triangle must be ordered so that

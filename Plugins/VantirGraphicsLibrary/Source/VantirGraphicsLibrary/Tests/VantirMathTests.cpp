@@ -185,9 +185,9 @@ struct FScreenCase
 // The screen may only reject pairs the full test rejects; the screened test always answers as the full one.
 void ExpectScreenSafe(const FVector2D& P1, const FVector2D& P2, const FVector2D& Center, const double Radius)
 {
-    const bool bFull = Vantir::DoesLineSegmentIntersectCircleUnscreened(P1, P2, Center, Radius);
+    const bool bFull = Vantir::DoesLineSegmentIntersectCircle(P1, P2, Center, Radius);
     EXPECT_FALSE(Vantir::IsCircleSurelyClearOfLineSegment(P1, P2, Center, Radius) && bFull);
-    EXPECT_EQ(Vantir::DoesLineSegmentIntersectCircle(P1, P2, Center, Radius), bFull);
+    EXPECT_EQ(Vantir::DoesLineSegmentIntersectCircleScreened(P1, P2, Center, Radius), bFull);
 }
 } // namespace
 
