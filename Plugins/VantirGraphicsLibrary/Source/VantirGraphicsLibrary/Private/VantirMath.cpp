@@ -84,7 +84,10 @@ float VectorToAngle(const FVector2D& Vector)
 
 float NormalizeAngle(const float Angle)
 {
-    return float(std::fmod(double(Angle), 360.0));
+    // fmod returns a value smaller in magnitude than 360 unchanged (zeros keep their sign), so the library
+    // call is needed only when a turn crosses a full circle, or for a NaN or infinite angle.
+    const double Degrees = double(Angle);
+    return float(std::fabs(Degrees) < 360.0 ? Degrees : std::fmod(Degrees, 360.0));
 }
 
 FVector2D Rotate(const FVector2D& Vector, const float Angle)

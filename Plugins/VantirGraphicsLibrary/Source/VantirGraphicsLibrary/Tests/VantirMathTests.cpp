@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -55,6 +56,15 @@ TEST(AngleConvention, NormalizeAngleKeepsTheSign)
     for (const auto& Case : Cases)
     {
         EXPECT_EQ(Vantir::NormalizeAngle(Case[0]), Case[1]) << Case[0];
+    }
+    // To the bit what the remainder gives, about the full circle, at the zeros and for values without one.
+    constexpr float Inf = std::numeric_limits<float>::infinity();
+    const float Edges[] = {0.0f, -0.0f, 1e-45f, std::nextafter(360.0f, 0.0f), -std::nextafter(360.0f, 0.0f),
+                           360.0f, -360.0f, std::nextafter(360.0f, 1000.0f), 3.4e38f, Inf, -Inf, std::nanf("")};
+    for (const float Angle : Edges)
+    {
+        const float Expected = float(std::fmod(double(Angle), 360.0));
+        EXPECT_EQ(std::bit_cast<uint32>(Vantir::NormalizeAngle(Angle)), std::bit_cast<uint32>(Expected)) << Angle;
     }
 }
 
