@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -217,8 +218,13 @@ void FInputRouter::HandleEvent(const SDL_Event& Event, const FLetterbox& WindowL
         }
         break;
     case SDL_TEXTINPUT:
-        TypeCharacters(FString::FromUTF8(Event.text.text));
+    {
+        // The text ends at its terminator or at the end of its buffer, whichever comes first: an event pushed
+        // by another part of the program need not be terminated.
+        const size_t Length = strnlen(Event.text.text, sizeof(Event.text.text));
+        TypeCharacters(FString::FromUTF8(Event.text.text, static_cast<int32>(Length)));
         break;
+    }
     case SDL_MOUSEMOTION:
         MouseMoved(FVector2D(WindowLetterbox.WindowToFieldX(static_cast<float>(Event.motion.x)),
                              WindowLetterbox.WindowToFieldY(static_cast<float>(Event.motion.y))));

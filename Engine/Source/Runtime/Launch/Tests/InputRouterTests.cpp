@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,13 @@ protected:
         return Event;
     }
     void Send(const SDL_Event& Event) { Router->HandleEvent(Event, FLetterbox::Fit(960, 600)); }
+    // A text box that writes what Enter commits to OutCommitted.
+    static TSharedRef<SEditableTextBox> MakeTextBox(FString& OutCommitted)
+    {
+        return SNew(SEditableTextBox)
+            .OnTextCommitted([&OutCommitted](const FText& Text, ETextCommit::Type)
+                             { OutCommitted = Text.ToString(); });
+    }
 
     UWorld* World = nullptr;
     APlayerController* Player = nullptr;
@@ -137,10 +145,7 @@ TEST_F(InputRouter, GamepadAxesAreNormalisedAndTriggersAlsoPress)
 TEST_F(InputRouter, TheFocusedTextBoxTakesTypingBeforeThePlayer)
 {
     FString Committed;
-    const TSharedRef<SEditableTextBox> Box =
-        SNew(SEditableTextBox)
-            .OnTextCommitted([&Committed](const FText& Text, ETextCommit::Type)
-                             { Committed = Text.ToString(); });
+    const TSharedRef<SEditableTextBox> Box = MakeTextBox(Committed);
     ASSERT_TRUE(FSlateApplication::Get().SetKeyboardFocus(Box));
 
     Send(Key(SDL_KEYDOWN, SDLK_a));
@@ -158,4 +163,37 @@ TEST_F(InputRouter, TheFocusedTextBoxTakesTypingBeforeThePlayer)
     Send(Key(SDL_KEYUP, SDLK_RETURN));
     Send(Key(SDL_KEYDOWN, SDLK_SPACE));
     EXPECT_EQ(Log, (std::vector<std::string>{"+SpaceBar"}));
+}
+
+TEST_F(InputRouter, TypedTextIsReadNoFurtherThanItsBuffer)
+{
+    FString Committed;
+    const TSharedRef<SEditableTextBox> Box = MakeTextBox(Committed);
+    const struct
+    {
+        const char* Name;
+        const char* Text;
+        FString Expected;
+    } Cases[] = {
+        // Every byte of the event set: the buffer holds no terminator.
+        {"unterminated", nullptr, FString(std::u16string(sizeof(SDL_TextInputEvent::text), u'x'))},
+        // Terminated early, with set bytes after the terminator.
+        {"terminated", "AB", FString(TEXT("AB"))},
+    };
+    for (const auto& Case : Cases)
+    {
+        ASSERT_TRUE(FSlateApplication::Get().SetKeyboardFocus(Box)) << Case.Name;
+        SDL_Event Typed;
+        std::memset(&Typed, 'x', sizeof(Typed));
+        Typed.type = SDL_TEXTINPUT;
+        if (Case.Text != nullptr)
+        {
+            SDL_strlcpy(Typed.text.text, Case.Text, sizeof(Typed.text.text));
+        }
+        Send(Typed);
+        Send(Key(SDL_KEYDOWN, SDLK_RETURN));
+        Send(Key(SDL_KEYUP, SDLK_RETURN));
+        EXPECT_EQ(Committed, Case.Expected) << Case.Name;
+        Box->SetText(FText());
+    }
 }
