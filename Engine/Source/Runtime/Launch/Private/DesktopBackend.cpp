@@ -139,6 +139,9 @@ void FDesktopBackend::ToggleFullscreen()
 bool FDesktopBackend::PumpEvents(FInputRouter& Router)
 {
     bool bOpen = true;
+    // Presses of the toggle within one frame are folded into one change: a window manager can take a
+    // while to answer each change, and a burst of presses would stall the frame for all of them.
+    bool bToggleFullscreen = false;
     const FLetterbox WindowLetterbox = GetWindowLetterbox();
     SDL_Event Event;
     while (SDL_PollEvent(&Event) != 0)
@@ -158,12 +161,16 @@ bool FDesktopBackend::PumpEvents(FInputRouter& Router)
             {
                 if (Event.key.repeat == 0)
                 {
-                    ToggleFullscreen();
+                    bToggleFullscreen = !bToggleFullscreen;
                 }
                 continue;
             }
         }
         Router.HandleEvent(Event, WindowLetterbox);
+    }
+    if (bToggleFullscreen)
+    {
+        ToggleFullscreen();
     }
     return bOpen;
 }

@@ -117,6 +117,10 @@ void ULaunchTestView::NativeOnInitialized()
     UInputComponent* const Input = GetOwningPlayer()->InputComponent;
     Input->BindKey(EKeys::Enter, IE_Pressed, [] { ++Observed.EnterPresses; });
     Input->BindKey(EKeys::Enter, IE_Released, [] { ++Observed.EnterReleases; });
+    Input->BindKey(EKeys::Gamepad_FaceButton_Bottom, IE_Pressed, [] { ++Observed.FacePresses; });
+    Input->BindKey(EKeys::Gamepad_FaceButton_Bottom, IE_Released, [] { ++Observed.FaceReleases; });
+    Input->BindKey(EKeys::Gamepad_RightTrigger, IE_Pressed, [] { ++Observed.TriggerPresses; });
+    Input->BindKey(EKeys::Gamepad_RightTrigger, IE_Released, [] { ++Observed.TriggerReleases; });
     Input->BindAxisKey(EKeys::Gamepad_LeftX, [](const float Value) { Observed.TurnAxis.push_back(Value); });
     Input->BindMouseMove([](const FVector2D& Position) { Observed.MousePositions.push_back(Position); });
 }

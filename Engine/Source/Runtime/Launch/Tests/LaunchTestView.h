@@ -19,6 +19,10 @@ struct FLaunchTestObservations
     bool bThrustActive = false;
     int32 EnterPresses = 0;
     int32 EnterReleases = 0;
+    int32 FacePresses = 0;
+    int32 FaceReleases = 0;
+    int32 TriggerPresses = 0;
+    int32 TriggerReleases = 0;
     std::vector<float> TurnAxis;
     std::vector<FVector2D> MousePositions;
     int32 FirstDraw = -1;
