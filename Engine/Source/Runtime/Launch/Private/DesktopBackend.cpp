@@ -37,6 +37,24 @@ bool WasVideoDriverChosen(const char* Driver)
     }
     return false;
 }
+
+// Frees the text SDL allocated for an event that carries its own (files or text dropped on the window, long
+// compositions of an input method), which the game does not read; true for such an event.
+bool FreeEventPayload(const SDL_Event& Event)
+{
+    switch (Event.type)
+    {
+    case SDL_DROPFILE:
+    case SDL_DROPTEXT:
+        SDL_free(Event.drop.file);
+        return true;
+    case SDL_TEXTEDITING_EXT:
+        SDL_free(Event.editExt.text);
+        return true;
+    default:
+        return false;
+    }
+}
 } // namespace
 
 FDesktopBackend::~FDesktopBackend()
@@ -146,6 +164,10 @@ bool FDesktopBackend::PumpEvents(FInputRouter& Router)
     SDL_Event Event;
     while (SDL_PollEvent(&Event) != 0)
     {
+        if (FreeEventPayload(Event))
+        {
+            continue;
+        }
         if (Event.type == SDL_QUIT ||
             (Event.type == SDL_WINDOWEVENT && Event.window.event == SDL_WINDOWEVENT_CLOSE))
         {

@@ -243,6 +243,34 @@ void MouseStorm(const int32 Tick)
     }
 }
 
+void DropStorm(const int32 Tick)
+{
+    if (Tick != 1)
+    {
+        return;
+    }
+    // What a desktop sends for files and text dragged onto the window; the payloads are the reader's to free.
+    for (int Drop = 0; Drop < 50; ++Drop)
+    {
+        for (const Uint32 Type : {SDL_DROPBEGIN, SDL_DROPFILE, SDL_DROPTEXT, SDL_DROPCOMPLETE})
+        {
+            SDL_Event Event{};
+            Event.type = Type;
+            Event.drop.windowID = WindowId;
+            Event.drop.file = Type == SDL_DROPFILE   ? SDL_strdup("/tmp/dropped file.txt")
+                              : Type == SDL_DROPTEXT ? SDL_strdup("dropped text")
+                                                     : nullptr;
+            SDL_PushEvent(&Event);
+        }
+        SDL_Event Composing{};
+        Composing.type = SDL_TEXTEDITING_EXT;
+        Composing.editExt.windowID = WindowId;
+        Composing.editExt.text =
+            SDL_strdup("a composition longer than the short editing event's buffer holds");
+        SDL_PushEvent(&Composing);
+    }
+}
+
 void WindowStorm(const int32 Tick)
 {
     SDL_Window* const Window = SDL_GetWindowFromID(WindowId);
@@ -382,6 +410,7 @@ TEST(LaunchDesktop, StormsOfDeviceEventsLeaveTheGameSteadyAndResponsive)
         {"malformed text", InvalidTextStorm, true},
         {"long text", LongTextStorm, true},
         {"mouse far off, unknown buttons, wheels", MouseStorm, false},
+        {"files and text dropped on the window", DropStorm, false},
         {"window shrunk, minimised and restored", WindowStorm, false},
         {"gamepads plugged and unplugged while held", GamepadStorm, false},
     };
