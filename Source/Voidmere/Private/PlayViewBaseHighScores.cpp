@@ -206,6 +206,18 @@ void UPlayViewBase::SaveHighScores()
     }
 
     const FString Path = HighScoreFilePath();
+    // Names read from a file near the size limit, a new entry or one character that turns the file into
+    // UTF-16 can make the table larger than a readable file. Written, it would be refused at the next load
+    // and the whole table would be set aside; kept, the old file still holds the old table.
+    const TArray<uint8> Bytes = FFileHelper::StringToBytes(Text, FFileHelper::EEncodingOptions::AutoDetect);
+    if (Bytes.Num() > MaxHighScoreFileBytes)
+    {
+        UE_LOG(LogHighScores, Error,
+               TEXT("Could not save the high scores to %s: the table takes %d bytes, more than the %lld a "
+                    "readable file may hold"),
+               *Path, Bytes.Num(), static_cast<long long>(MaxHighScoreFileBytes));
+        return;
+    }
     if (!SetAsideUnreadableFile(Path))
     {
         UE_LOG(LogHighScores, Error,
@@ -213,8 +225,7 @@ void UPlayViewBase::SaveHighScores()
         return;
     }
     FString Reason;
-    if (!FFileHelper::SaveStringToFile(Text, *Path, FFileHelper::EEncodingOptions::AutoDetect,
-                                       &IFileManager::Get(), 0, &Reason))
+    if (!FFileHelper::SaveArrayToFile(Bytes, *Path, &IFileManager::Get(), 0, &Reason))
     {
         UE_LOG(LogHighScores, Error, TEXT("Could not save the high scores to %s: %s"), *Path, *Reason);
     }

@@ -311,6 +311,40 @@ TEST_F(FHighScoreFile, AFileAtTheSizeLimitIsStillRead)
     EXPECT_EQ(Table(), (std::vector<std::string>{"100 big"}));
 }
 
+TEST_F(FHighScoreFile, ATableThatWouldNotBeReadableIsNotSavedAndTheOldFileStays)
+{
+    const size_t Limit = static_cast<size_t>(UPlayViewBase::MaxHighScoreFileBytes);
+    const auto OneLongName = [](const std::string& Start, const size_t Size)
+    {
+        std::string Text = Start;
+        Text.resize(Size - 1, 'x');
+        return Text + "\n";
+    };
+    const struct
+    {
+        const char* Label;
+        std::string File;
+    } Cases[] = {
+        // A new entry beside a name that fills the file.
+        {"ascii file at the limit", OneLongName("100 big", Limit)},
+        // One character above U+007F makes the whole file UTF-16, two bytes for each character.
+        {"utf-8 file past half the limit", OneLongName("100 \xc3\xa9", Limit / 2 + 16)},
+    };
+    for (const auto& Case : Cases)
+    {
+        WriteBytes(Case.File);
+        EnterNameEntryWith(10);
+        ASSERT_EQ(View->HighScores.Entries.Num(), 1) << Case.Label;
+
+        FLogCapture Log;
+        View->OnEnterHighScore(TEXT("new"));
+        EXPECT_TRUE(ReadBytes() == Case.File) << Case.Label << ": the old file was replaced";
+        EXPECT_TRUE(Log.Contains(TEXT("more than the 1048576"), ELogVerbosity::Error)) << Case.Label;
+        View->LoadHighScores();
+        EXPECT_EQ(View->HighScores.Entries.Num(), 1) << Case.Label;
+    }
+}
+
 TEST_F(FHighScoreFile, EveryUnreadableFileIsKeptUnderANameOfItsOwn)
 {
     // Kept from an earlier run, or made by hand: a taken name is passed over, never replaced.

@@ -4,7 +4,9 @@
 #include "PlatformMisc.h"
 
 #include <cstdlib>
+#include <pwd.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -40,6 +42,26 @@ FString ExecutableDir()
     Buffer[Length] = 0;
     return FPaths::GetPath(FString(Buffer));
 }
+// $HOME, or the account's home folder when HOME is unset or not absolute: a relative folder would put the
+// saved data under whatever folder the program was started from. Empty when neither is known.
+FString HomeDir()
+{
+    const char* const Home = std::getenv("HOME");
+    if (Home && Home[0] == '/')
+    {
+        return FString(Home);
+    }
+    const long Suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> Buffer(Suggested > 0 ? static_cast<size_t>(Suggested) : 16384);
+    passwd Entry{};
+    passwd* Found = nullptr;
+    if (getpwuid_r(getuid(), &Entry, Buffer.data(), Buffer.size(), &Found) == 0 && Found && Found->pw_dir &&
+        Found->pw_dir[0] == '/')
+    {
+        return FString(Found->pw_dir);
+    }
+    return FString();
+}
 } // namespace
 
 FString FPaths::ProjectSavedDir()
@@ -54,8 +76,7 @@ FString FPaths::ProjectSavedDir()
     {
         return WithTrailingSlash(FString(DataHome)) + ProjectFolder;
     }
-    const char* Home = std::getenv("HOME");
-    return WithTrailingSlash(FString(Home ? Home : "")) + TEXT(".local/share/") + ProjectFolder;
+    return WithTrailingSlash(HomeDir()) + TEXT(".local/share/") + ProjectFolder;
 }
 
 void FPaths::SetProjectSavedDirOverride(const FString& Dir)

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -327,8 +328,29 @@ TEST(FPathsTest, SavedDirDefaultOverrideAndPathPieces)
     setenv("XDG_DATA_HOME", "/data/home", 1);
     EXPECT_EQ(FPaths::ProjectSavedDir(), FString(TEXT("/data/home/CoreTestGame/Saved/")));
     unsetenv("XDG_DATA_HOME");
-    const FString Home(std::getenv("HOME") ? std::getenv("HOME") : "");
-    EXPECT_EQ(FPaths::ProjectSavedDir(), Home + TEXT("/.local/share/CoreTestGame/Saved/"));
+    const char* const OldHome = std::getenv("HOME");
+    const std::string SavedHome = OldHome ? OldHome : "";
+    setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(FPaths::ProjectSavedDir(), FString(TEXT("/home/player/.local/share/CoreTestGame/Saved/")));
+    // Without an absolute HOME the account's home folder stands in, never the current folder.
+    const FString AccountSaved =
+        FString(getpwuid(getuid())->pw_dir) + TEXT("/.local/share/CoreTestGame/Saved/");
+    for (const char* const Home : {"", "relative/home", static_cast<const char*>(nullptr)})
+    {
+        if (Home)
+        {
+            setenv("HOME", Home, 1);
+        }
+        else
+        {
+            unsetenv("HOME");
+        }
+        EXPECT_EQ(FPaths::ProjectSavedDir(), AccountSaved) << (Home ? Home : "unset");
+    }
+    if (OldHome)
+    {
+        setenv("HOME", SavedHome.c_str(), 1);
+    }
     FPaths::SetProjectSavedDirOverride(TEXT("/tmp/run"));
     EXPECT_EQ(FPaths::ProjectSavedDir(), FString(TEXT("/tmp/run/")));
     FPaths::SetProjectSavedDirOverride(FString());

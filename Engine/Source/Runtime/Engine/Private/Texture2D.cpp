@@ -15,25 +15,54 @@ namespace
 // The RGBA pixels of a texture are one byte array, which counts its elements in int32.
 bool FitsPixelArray(const int64 Width, const int64 Height)
 {
-    return Width * Height * 4 <= MAX_int32;
+    // Divided rather than multiplied: a PNG header's sizes go up to 2^32 - 1 each, whose product overflows.
+    return Width >= 0 && Height >= 0 && (Height == 0 || Width <= MAX_int32 / 4 / Height);
+}
+
+constexpr uint8 PngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+bool HasPngSignature(const TArray<uint8>& Bytes)
+{
+    return Bytes.Num() >= 8 && std::memcmp(Bytes.GetData(), PngSignature, sizeof(PngSignature)) == 0;
+}
+
+int64 ReadBigEndian32(const TArray<uint8>& Bytes, const int64 Offset)
+{
+    const uint8* const At = Bytes.GetData() + Offset;
+    return (static_cast<int64>(At[0]) << 24) | (At[1] << 16) | (At[2] << 8) | At[3];
+}
+
+// SDL_image feeds the PNG decoder through a read callback that ignores a short read, so a file that stops
+// inside a chunk leaves the decoder rereading stale bytes, for ever in the worst case. Only a file whose
+// chunks, each a length, a type, its data and a CRC, lie whole inside it up to the IEND chunk is decoded.
+bool HasWholePngChunks(const TArray<uint8>& Bytes)
+{
+    int64 Offset = sizeof(PngSignature);
+    while (Offset + 8 <= Bytes.Num())
+    {
+        const int64 End = Offset + 12 + ReadBigEndian32(Bytes, Offset);
+        if (End > Bytes.Num())
+        {
+            return false;
+        }
+        if (std::memcmp(Bytes.GetData() + Offset + 4, "IEND", 4) == 0)
+        {
+            return true;
+        }
+        Offset = End;
+    }
+    return false;
 }
 
 // The size a PNG's header claims, read before anything is decoded: the decoder would first allocate it all.
 bool ReadPngHeaderSize(const TArray<uint8>& Bytes, int64& OutWidth, int64& OutHeight)
 {
-    static constexpr uint8 Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (Bytes.Num() < 24 || std::memcmp(Bytes.GetData(), Signature, sizeof(Signature)) != 0 ||
-        std::memcmp(Bytes.GetData() + 12, "IHDR", 4) != 0)
+    if (Bytes.Num() < 24 || !HasPngSignature(Bytes) || std::memcmp(Bytes.GetData() + 12, "IHDR", 4) != 0)
     {
         return false;
     }
-    const auto ReadBigEndian = [&Bytes](const int32 Offset)
-    {
-        return (static_cast<int64>(Bytes[Offset]) << 24) | (Bytes[Offset + 1] << 16) |
-               (Bytes[Offset + 2] << 8) | Bytes[Offset + 3];
-    };
-    OutWidth = ReadBigEndian(16);
-    OutHeight = ReadBigEndian(20);
+    OutWidth = ReadBigEndian32(Bytes, 16);
+    OutHeight = ReadBigEndian32(Bytes, 20);
     return true;
 }
 
@@ -59,6 +88,12 @@ UTexture2D* UTexture2D::LoadFromFile(const FString& Path, UObject* Outer)
         !FitsPixelArray(ClaimedWidth, ClaimedHeight))
     {
         LogTooLarge(Path, ClaimedWidth, ClaimedHeight);
+        return nullptr;
+    }
+    if (HasPngSignature(File.Bytes) && !HasWholePngChunks(File.Bytes))
+    {
+        UE_LOG(LogTexture, Error, TEXT("Texture file '%s' is cut short: its chunks end before an IEND chunk"),
+               *Path);
         return nullptr;
     }
     SDL_RWops* const Stream = File.OpenStream();

@@ -61,6 +61,40 @@ protected:
             .write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
     }
 
+    static std::string BigEndian32(const uint32 Value)
+    {
+        std::string Bytes;
+        for (int32 Shift = 24; Shift >= 0; Shift -= 8)
+        {
+            Bytes.push_back(static_cast<char>((Value >> Shift) & 0xFF));
+        }
+        return Bytes;
+    }
+
+    // One PNG chunk: its length, type, data and CRC.
+    static std::string PngChunk(const std::string& Type, const std::string& Data)
+    {
+        const std::string Checked = Type + Data;
+        uint32 Crc = 0xFFFFFFFFu;
+        for (const char Byte : Checked)
+        {
+            Crc ^= static_cast<uint8>(Byte);
+            for (int32 Bit = 0; Bit < 8; ++Bit)
+            {
+                Crc = (Crc >> 1) ^ (0xEDB88320u & (0u - (Crc & 1u)));
+            }
+        }
+        return BigEndian32(static_cast<uint32>(Data.size())) + Checked + BigEndian32(Crc ^ 0xFFFFFFFFu);
+    }
+
+    // The signature and the header chunk of an 8-bit RGBA PNG, and nothing after them.
+    static std::string PngHeader(const uint32 Width, const uint32 Height)
+    {
+        return std::string("\x89PNG\r\n\x1a\n", 8) +
+               PngChunk("IHDR",
+                        BigEndian32(Width) + BigEndian32(Height) + std::string("\x08\x06\x00\x00\x00", 5));
+    }
+
     void WriteWav(const FString& Path, const int32 Channels, const int32 Rate, const int32 Frames) const
     {
         WriteBytes(Path, WavBytes(static_cast<uint32>(Channels), static_cast<uint32>(Rate),
@@ -162,44 +196,18 @@ TEST_F(FAssetTest, PngLoadsAsRgbaRowsTopDown)
 TEST_F(FAssetTest, PngWhosePixelsCannotFitAByteArrayIsRefusedBeforeDecoding)
 {
     // A PNG that stops after its header: only the sizes the header claims are read.
-    const auto HeaderOnlyPng = [](const uint32 Width, const uint32 Height)
-    {
-        std::string Chunk = "IHDR";
-        for (const uint32 Value : {Width, Height})
-        {
-            for (int32 Shift = 24; Shift >= 0; Shift -= 8)
-            {
-                Chunk.push_back(static_cast<char>((Value >> Shift) & 0xFF));
-            }
-        }
-        Chunk += std::string("\x08\x06\x00\x00\x00", 5);
-        uint32 Crc = 0xFFFFFFFFu;
-        for (const char Byte : Chunk)
-        {
-            Crc ^= static_cast<uint8>(Byte);
-            for (int32 Bit = 0; Bit < 8; ++Bit)
-            {
-                Crc = (Crc >> 1) ^ (0xEDB88320u & (0u - (Crc & 1u)));
-            }
-        }
-        Crc ^= 0xFFFFFFFFu;
-        std::string Bytes = std::string("\x89PNG\r\n\x1a\n", 8) + std::string("\0\0\0\x0d", 4) + Chunk;
-        for (int32 Shift = 24; Shift >= 0; Shift -= 8)
-        {
-            Bytes.push_back(static_cast<char>((Crc >> Shift) & 0xFF));
-        }
-        return Bytes;
-    };
     const struct
     {
         const char* Name;
         uint32 Width;
         uint32 Height;
-    } Cases[] = {{"a-million-square", 1000000, 1000000}, {"just-over-2gb", 23171, 23171}};
+    } Cases[] = {{"a-million-square", 1000000, 1000000},
+                 {"just-over-2gb", 23171, 23171},
+                 {"largest-header-sizes", 0xFFFFFFFFu, 0xFFFFFFFFu}};
     for (const auto& Case : Cases)
     {
         const FString Path = PathOf((std::string(Case.Name) + ".png").c_str());
-        WriteBytes(Path, HeaderOnlyPng(Case.Width, Case.Height));
+        WriteBytes(Path, PngHeader(Case.Width, Case.Height));
         const int Result =
             FTestWatchdog::Run(30,
                                [&Path]
@@ -212,6 +220,55 @@ TEST_F(FAssetTest, PngWhosePixelsCannotFitAByteArrayIsRefusedBeforeDecoding)
                                               : 1;
                                });
         EXPECT_EQ(Result, 0) << Case.Name << " (-1: crashed)";
+    }
+}
+
+TEST_F(FAssetTest, PngCutShortIsRefusedNamedWithoutHanging)
+{
+    SDL_Surface* Surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(Surface, nullptr);
+    const FString SavedPath = PathOf("whole.png");
+    ASSERT_EQ(IMG_SavePNG(Surface, SavedPath.ToUTF8().c_str()), 0);
+    SDL_FreeSurface(Surface);
+    std::ifstream Saved(SavedPath.ToUTF8(), std::ios::binary);
+    const std::string Whole((std::istreambuf_iterator<char>(Saved)), {});
+    ASSERT_EQ(Whole.substr(Whole.size() - 8, 4), "IEND");
+
+    const struct
+    {
+        const char* Name;
+        std::string Bytes;
+        bool bLoads;
+    } Cases[] = {
+        // The decoder rereads the stale header of the cut chunk for ever.
+        {"inside-an-ancillary-chunk", PngHeader(2, 2) + BigEndian32(6) + "bKGD" + std::string(3, '\0'),
+         false},
+        {"before-iend", Whole.substr(0, Whole.size() - 12), false},
+        {"inside-iend", Whole.substr(0, Whole.size() - 1), false},
+        {"bytes-after-iend", Whole + "trailing", true},
+    };
+    for (const auto& Case : Cases)
+    {
+        const FString Path = PathOf((std::string(Case.Name) + ".png").c_str());
+        WriteBytes(Path, Case.Bytes);
+        const bool bLoads = Case.bLoads;
+        const int Result =
+            FTestWatchdog::Run(10,
+                               [&Path, bLoads]
+                               {
+                                   FLogCapture Capture;
+                                   UTexture2D* const Texture = UTexture2D::LoadFromFile(Path);
+                                   if (bLoads)
+                                   {
+                                       return Texture != nullptr ? 0 : 1;
+                                   }
+                                   return Texture == nullptr &&
+                                                  Capture.Contains(Path, ELogVerbosity::Error) &&
+                                                  Capture.Contains(TEXT("cut short"))
+                                              ? 0
+                                              : 1;
+                               });
+        EXPECT_EQ(Result, 0) << Case.Name << " (-1: hung or crashed)";
     }
 }
 
