@@ -12,11 +12,14 @@ DEFINE_LOG_CATEGORY_STATIC(LogTexture, Log, All);
 
 namespace
 {
-// The RGBA pixels of a texture are one byte array, which counts its elements in int32.
+// The largest side a texture may have. The sheets are a few hundred pixels a side; without a bound, a small
+// compressed file of blank rows could ask the decoder for gigabytes before any other check sees it. At this
+// bound the RGBA pixels (256 MiB) still fit one byte array, which counts its elements in int32.
+constexpr int64 MaxTextureSide = 8192;
+
 bool FitsPixelArray(const int64 Width, const int64 Height)
 {
-    // Divided rather than multiplied: a PNG header's sizes go up to 2^32 - 1 each, whose product overflows.
-    return Width >= 0 && Height >= 0 && (Height == 0 || Width <= MAX_int32 / 4 / Height);
+    return Width >= 0 && Height >= 0 && Width <= MaxTextureSide && Height <= MaxTextureSide;
 }
 
 constexpr uint8 PngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

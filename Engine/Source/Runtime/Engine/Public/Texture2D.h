@@ -12,8 +12,8 @@ class UTexture2D : public UObject
 
 public:
     // Decodes an image file (PNG and the other formats SDL_image reads). Logs an error naming the file and
-    // returns null when it is missing or cannot be decoded, when a PNG's header claims more pixels than a
-    // byte array holds, or when a PNG's chunks stop before its IEND chunk.
+    // returns null when it is missing or cannot be decoded, when a PNG's header claims a side over 8,192
+    // pixels, or when a PNG's chunks stop before its IEND chunk.
     static UTexture2D* LoadFromFile(const FString& Path, UObject* Outer = nullptr);
     // A texture of the given size with every pixel transparent black.
     static UTexture2D* CreateTransient(int32 SizeX, int32 SizeY, UObject* Outer = nullptr);

@@ -193,7 +193,7 @@ TEST_F(FAssetTest, PngLoadsAsRgbaRowsTopDown)
     EXPECT_NE(Texture->GetChangeCounter(), Counter);
 }
 
-TEST_F(FAssetTest, PngWhosePixelsCannotFitAByteArrayIsRefusedBeforeDecoding)
+TEST_F(FAssetTest, PngWhoseHeaderClaimsASideTooLongIsRefusedBeforeDecoding)
 {
     // A PNG that stops after its header: only the sizes the header claims are read.
     const struct
@@ -203,6 +203,8 @@ TEST_F(FAssetTest, PngWhosePixelsCannotFitAByteArrayIsRefusedBeforeDecoding)
         uint32 Height;
     } Cases[] = {{"a-million-square", 1000000, 1000000},
                  {"just-over-2gb", 23171, 23171},
+                 {"a-gigabyte-of-blank-rows", 16384, 16384},
+                 {"one-side-too-long", 8193, 1},
                  {"largest-header-sizes", 0xFFFFFFFFu, 0xFFFFFFFFu}};
     for (const auto& Case : Cases)
     {
