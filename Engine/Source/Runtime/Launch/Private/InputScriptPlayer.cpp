@@ -43,7 +43,10 @@ bool ParseFloat(const std::string& Word, double& OutValue)
     errno = 0;
     char* End = nullptr;
     const double Value = std::strtod(Word.c_str(), &End);
-    if (Word.empty() || errno != 0 || *End != '\0' || !(std::fabs(Value) <= MaxScriptNumberMagnitude))
+    // strtod reports ERANGE for a number too small for a normal double too (1e-310, 1e-400), and returns it
+    // as a subnormal or zero; that lies within the range. Only an overflow, returned as infinite, is refused.
+    const bool bOverflow = errno == ERANGE && !(std::fabs(Value) <= std::numeric_limits<double>::min());
+    if (Word.empty() || bOverflow || *End != '\0' || !(std::fabs(Value) <= MaxScriptNumberMagnitude))
     {
         return false;
     }

@@ -176,9 +176,12 @@ TEST(InputScriptPlayer, TakesNumbersAtTheEndsOfTheirRanges)
     UScriptTarget* const Target = NewObject<UScriptTarget>();
     FInputScript Script;
     std::string Error;
-    ASSERT_TRUE(Script.Parse("1 set RotationForce -1e6\n1 set Lives 100\n2 set Lives -10\n"
-                             "2 call OnAim 1e6 -1e6\n",
-                             "s.txt", Error));
+    // Numbers below the smallest normal double are within the range too: they read as subnormals or zero.
+    ASSERT_TRUE(
+        Script.Parse("1 set RotationForce -1e6\n1 set Lives 100\n2 set Lives -10\n"
+                     "2 call OnAim 1e6 -1e6\n3 call OnAim 1e-310 -4.9e-324\n3 call OnAim 1e-400 -1e-400\n"
+                     "4 set RotationForce 1e-310\n",
+                     "s.txt", Error));
     FInputScriptPlayer Player;
     ASSERT_TRUE(Player.Prepare(Script, {Target}, Error)) << Error;
     FPlayed Played;
@@ -186,6 +189,10 @@ TEST(InputScriptPlayer, TakesNumbersAtTheEndsOfTheirRanges)
     EXPECT_EQ(Target->RotationForce, -1e6f);
     EXPECT_EQ(Target->Lives, -10);
     EXPECT_EQ(Target->Aims, (TArray<FVector2D>{FVector2D(1e6, -1e6)}));
+    ASSERT_TRUE(PlayAll(Player, 4, Played, Error)) << Error;
+    EXPECT_EQ(Target->Aims,
+              (TArray<FVector2D>{FVector2D(1e6, -1e6), FVector2D(1e-310, -4.9e-324), FVector2D(0.0, -0.0)}));
+    EXPECT_EQ(Target->RotationForce, 0.0f);
     FUObjectRegistry::DestroyObject(Target);
 }
 
