@@ -196,6 +196,27 @@ TEST(InputScriptPlayer, TakesNumbersAtTheEndsOfTheirRanges)
     FUObjectRegistry::DestroyObject(Target);
 }
 
+TEST(InputScriptPlayer, TypesAtMostTheCharacterLimitInAll)
+{
+    UScriptTarget* const Target = NewObject<UScriptTarget>();
+    // A surrogate pair is one character: the limit is reached with the emoji, not passed.
+    const std::string UpToLimit = "1 text " + std::string(MaxScriptTypedCharacters / 2 - 1, 'a') +
+                                  "\xF0\x9F\x98\x80\n" + "2 text " +
+                                  std::string(MaxScriptTypedCharacters / 2, 'b') + "\n";
+    for (const auto& [Text, Expected] :
+         {std::pair<std::string, std::string>{UpToLimit, ""},
+          {UpToLimit + "3 key Enter\n4 text c\n", "s.txt:4: the script's text"}})
+    {
+        FInputScript Script;
+        std::string Error;
+        ASSERT_TRUE(Script.Parse(Text, "s.txt", Error)) << Error;
+        FInputScriptPlayer Player;
+        EXPECT_EQ(Player.Prepare(Script, {Target}, Error), Expected.empty()) << Error;
+        EXPECT_EQ(Error.rfind(Expected, 0), 0u) << Error;
+    }
+    FUObjectRegistry::DestroyObject(Target);
+}
+
 TEST(InputScriptPlayer, AHugeWordIsQuotedOnlyInPart)
 {
     UScriptTarget* const Target = NewObject<UScriptTarget>();
