@@ -43,7 +43,10 @@ bool ParseFloat(const std::string& Word, double& OutValue)
     errno = 0;
     char* End = nullptr;
     const double Value = std::strtod(Word.c_str(), &End);
-    if (Word.empty() || errno != 0 || *End != '\0' || !(std::fabs(Value) <= MaxScriptNumberMagnitude))
+    // strtod reports ERANGE for a number too small for a normal double too (1e-310, 1e-400), and returns it
+    // as a subnormal or zero; that lies within the range. Only an overflow, returned as infinite, is refused.
+    const bool bOverflow = errno == ERANGE && !(std::fabs(Value) <= std::numeric_limits<double>::min());
+    if (Word.empty() || bOverflow || *End != '\0' || !(std::fabs(Value) <= MaxScriptNumberMagnitude))
     {
         return false;
     }
@@ -91,6 +94,19 @@ std::string FormatNumber(const double Value)
     char Text[64];
     std::snprintf(Text, sizeof(Text), "%.10g", Value);
     return Text;
+}
+
+// Characters, not code units: a surrogate pair is one.
+int64 CountCharacters(const FString& Text)
+{
+    int64 Count = 0;
+    for (int32 Index = 0; Index < Text.Len(); ++Index)
+    {
+        const bool bSecondOfPair = Index > 0 && Text[Index] >= 0xDC00 && Text[Index] <= 0xDFFF &&
+                                   Text[Index - 1] >= 0xD800 && Text[Index - 1] <= 0xDBFF;
+        Count += bSecondOfPair ? 0 : 1;
+    }
+    return Count;
 }
 
 std::string DescribeTypes(const TArray<EReflectedValueType>& Types)
@@ -189,6 +205,7 @@ bool FInputScriptPlayer::Prepare(const FInputScript& Script, const TArray<UObjec
 {
     Inputs.clear();
     NextInput = 0;
+    int64 TypedCharacters = 0;
     for (const FInputScriptCommand& Command : Script.GetCommands())
     {
         FPreparedInput Input;
@@ -266,6 +283,12 @@ bool FInputScriptPlayer::Prepare(const FInputScript& Script, const TArray<UObjec
             break;
         case EInputScriptAction::Text:
             Input.Text = FString::FromUTF8(Command.ArgumentText.c_str());
+            TypedCharacters += CountCharacters(Input.Text);
+            if (TypedCharacters > MaxScriptTypedCharacters)
+            {
+                return Fail("the script's text commands type more than " +
+                            std::to_string(MaxScriptTypedCharacters) + " characters in all");
+            }
             break;
         }
         Inputs.push_back(std::move(Input));

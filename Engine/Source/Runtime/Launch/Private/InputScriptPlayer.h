@@ -11,6 +11,11 @@
 // control or tuning value, and small enough that the game's single-precision sums of it stay finite.
 constexpr double MaxScriptNumberMagnitude = 1e6;
 
+// The most characters the text commands of a script may type in all. Each character typed into a text field
+// costs a copy of the field's text, so the cost of typing grows with the square of what is typed; this many
+// stay well under a second, where a million would stall a frame for a minute.
+constexpr int64 MaxScriptTypedCharacters = 100000;
+
 // An input script bound to the objects it drives: each call and set is resolved to a reflected function or
 // property of one of the targets (the first that has it) and its words converted to values once, before the
 // run, so that a wrong name or value is reported before the first frame and playing costs no parsing.

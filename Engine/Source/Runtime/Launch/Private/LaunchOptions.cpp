@@ -193,7 +193,7 @@ std::string GetLaunchUsage(const std::string& ProgramName)
            "                        FRAME set CONTROL VALUE, FRAME key KEYNAME, FRAME text CHARACTERS;\n"
            "                        '#' starts a comment; numbers (floats and vector parts) lie within\n"
            "                        -1e6 to 1e6, and NumAsteroidsOverride and NumPowerupsOverride are at\n"
-           "                        most 20000\n"
+           "                        most 20000; text commands type at most 100000 characters in all\n"
            "  --trace FILE          one JSON line per frame: frame, time, game state (allocates each frame)\n"
            "  --screenshot F:FILE   write the field as a PNG after frame F (repeatable)\n"
            "  --saved-dir DIR       folder for saved data such as the high scores\n"

@@ -176,9 +176,12 @@ TEST(InputScriptPlayer, TakesNumbersAtTheEndsOfTheirRanges)
     UScriptTarget* const Target = NewObject<UScriptTarget>();
     FInputScript Script;
     std::string Error;
-    ASSERT_TRUE(Script.Parse("1 set RotationForce -1e6\n1 set Lives 100\n2 set Lives -10\n"
-                             "2 call OnAim 1e6 -1e6\n",
-                             "s.txt", Error));
+    // Numbers below the smallest normal double are within the range too: they read as subnormals or zero.
+    ASSERT_TRUE(
+        Script.Parse("1 set RotationForce -1e6\n1 set Lives 100\n2 set Lives -10\n"
+                     "2 call OnAim 1e6 -1e6\n3 call OnAim 1e-310 -4.9e-324\n3 call OnAim 1e-400 -1e-400\n"
+                     "4 set RotationForce 1e-310\n",
+                     "s.txt", Error));
     FInputScriptPlayer Player;
     ASSERT_TRUE(Player.Prepare(Script, {Target}, Error)) << Error;
     FPlayed Played;
@@ -186,6 +189,31 @@ TEST(InputScriptPlayer, TakesNumbersAtTheEndsOfTheirRanges)
     EXPECT_EQ(Target->RotationForce, -1e6f);
     EXPECT_EQ(Target->Lives, -10);
     EXPECT_EQ(Target->Aims, (TArray<FVector2D>{FVector2D(1e6, -1e6)}));
+    ASSERT_TRUE(PlayAll(Player, 4, Played, Error)) << Error;
+    EXPECT_EQ(Target->Aims,
+              (TArray<FVector2D>{FVector2D(1e6, -1e6), FVector2D(1e-310, -4.9e-324), FVector2D(0.0, -0.0)}));
+    EXPECT_EQ(Target->RotationForce, 0.0f);
+    FUObjectRegistry::DestroyObject(Target);
+}
+
+TEST(InputScriptPlayer, TypesAtMostTheCharacterLimitInAll)
+{
+    UScriptTarget* const Target = NewObject<UScriptTarget>();
+    // A surrogate pair is one character: the limit is reached with the emoji, not passed.
+    const std::string UpToLimit = "1 text " + std::string(MaxScriptTypedCharacters / 2 - 1, 'a') +
+                                  "\xF0\x9F\x98\x80\n" + "2 text " +
+                                  std::string(MaxScriptTypedCharacters / 2, 'b') + "\n";
+    for (const auto& [Text, Expected] :
+         {std::pair<std::string, std::string>{UpToLimit, ""},
+          {UpToLimit + "3 key Enter\n4 text c\n", "s.txt:4: the script's text"}})
+    {
+        FInputScript Script;
+        std::string Error;
+        ASSERT_TRUE(Script.Parse(Text, "s.txt", Error)) << Error;
+        FInputScriptPlayer Player;
+        EXPECT_EQ(Player.Prepare(Script, {Target}, Error), Expected.empty()) << Error;
+        EXPECT_EQ(Error.rfind(Expected, 0), 0u) << Error;
+    }
     FUObjectRegistry::DestroyObject(Target);
 }
 
