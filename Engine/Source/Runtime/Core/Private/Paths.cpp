@@ -2,8 +2,10 @@
 
 #include "FileManager.h"
 #include "PlatformMisc.h"
+#include "Utf8.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 namespace
@@ -29,6 +31,24 @@ FString WithTrailingSlash(FString Dir)
     return Dir;
 }
 
+// The variable's folder, with a trailing slash, when it is an absolute path in UTF-8. A relative one would
+// depend on the working folder, and a malformed byte would come back as U+FFFD and name another folder.
+bool AbsoluteFolderFromEnvironment(const char* Name, FString& OutFolder)
+{
+    const char* const Value = std::getenv(Name);
+    if (Value == nullptr || Value[0] != '/')
+    {
+        return false;
+    }
+    std::u16string Decoded;
+    if (!VmUtf8::Decode(Value, std::strlen(Value), Decoded))
+    {
+        return false;
+    }
+    OutFolder = WithTrailingSlash(FString(std::move(Decoded)));
+    return true;
+}
+
 FString ExecutableDir()
 {
     char Buffer[4096];
@@ -49,13 +69,17 @@ FString FPaths::ProjectSavedDir()
         return SavedDirOverride();
     }
     const FString ProjectFolder = WithTrailingSlash(FString(GInternalProjectName)) + TEXT("Saved/");
-    const char* DataHome = std::getenv("XDG_DATA_HOME");
-    if (DataHome && DataHome[0] == '/')
+    FString DataHome;
+    if (AbsoluteFolderFromEnvironment("XDG_DATA_HOME", DataHome))
     {
-        return WithTrailingSlash(FString(DataHome)) + ProjectFolder;
+        return DataHome + ProjectFolder;
     }
-    const char* Home = std::getenv("HOME");
-    return WithTrailingSlash(FString(Home ? Home : "")) + TEXT(".local/share/") + ProjectFolder;
+    FString Home;
+    if (AbsoluteFolderFromEnvironment("HOME", Home))
+    {
+        return Home + TEXT(".local/share/") + ProjectFolder;
+    }
+    return FString();
 }
 
 void FPaths::SetProjectSavedDirOverride(const FString& Dir)

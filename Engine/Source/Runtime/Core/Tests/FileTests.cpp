@@ -6,6 +6,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -342,4 +343,64 @@ TEST(FPathsTest, SavedDirDefaultOverrideAndPathPieces)
     EXPECT_EQ(FPaths::GetCleanFilename(TEXT("a/b/c.txt")), FString(TEXT("c.txt")));
     EXPECT_EQ(FPaths::GetBaseFilename(TEXT("a/b/c.txt")), FString(TEXT("c")));
     EXPECT_EQ(FPaths::GetExtension(TEXT("a/b/c.txt")), FString(TEXT("txt")));
+}
+
+namespace
+{
+// Sets or unsets the saved folder's two variables while it lives.
+class FScopedSavedDirEnvironment
+{
+public:
+    FScopedSavedDirEnvironment(const char* DataHome, const char* Home)
+    {
+        const char* const Values[2] = {DataHome, Home};
+        for (int Index = 0; Index < 2; ++Index)
+        {
+            if (const char* const Current = std::getenv(Names[Index]))
+            {
+                Old[Index] = Current;
+            }
+            Values[Index] ? setenv(Names[Index], Values[Index], 1) : unsetenv(Names[Index]);
+        }
+    }
+    ~FScopedSavedDirEnvironment()
+    {
+        for (int Index = 0; Index < 2; ++Index)
+        {
+            Old[Index] ? setenv(Names[Index], Old[Index]->c_str(), 1) : unsetenv(Names[Index]);
+        }
+    }
+    FScopedSavedDirEnvironment(const FScopedSavedDirEnvironment&) = delete;
+    FScopedSavedDirEnvironment& operator=(const FScopedSavedDirEnvironment&) = delete;
+
+private:
+    static constexpr const char* Names[2] = {"XDG_DATA_HOME", "HOME"};
+    std::optional<std::string> Old[2];
+};
+} // namespace
+
+TEST(FPathsTest, SavedDirComesOnlyFromAnAbsoluteUtf8Folder)
+{
+    const struct
+    {
+        const char* DataHome;
+        const char* Home;
+        const TCHAR* Expected;
+    } Cases[] = {
+        {"/data/\xC3\xA9", "/home/ada", u"/data/\u00E9/CoreTestGame/Saved/"},
+        // A relative or malformed data home is passed over for the home folder.
+        {"data", "/home/ada", u"/home/ada/.local/share/CoreTestGame/Saved/"},
+        {"/data/\xFF", "/home/ada", u"/home/ada/.local/share/CoreTestGame/Saved/"},
+        // Without an absolute folder the saved data would land wherever the program was started.
+        {nullptr, nullptr, u""},
+        {nullptr, "", u""},
+        {"", "home/ada", u""},
+        {nullptr, "/home/\xFF", u""},
+    };
+    for (const auto& Case : Cases)
+    {
+        const FScopedSavedDirEnvironment Environment(Case.DataHome, Case.Home);
+        EXPECT_EQ(FPaths::ProjectSavedDir(), FString(Case.Expected))
+            << (Case.DataHome ? Case.DataHome : "(unset)") << " " << (Case.Home ? Case.Home : "(unset)");
+    }
 }
