@@ -11,6 +11,26 @@ namespace
 FLogCapture* GInnermostCapture = nullptr;
 }
 
+std::string FLogOutput::EscapeControlCharacters(const std::string& Text)
+{
+    std::string Escaped;
+    Escaped.reserve(Text.size());
+    for (const char Character : Text)
+    {
+        const unsigned char Byte = static_cast<unsigned char>(Character);
+        if (Byte < 0x20 || Byte == 0x7F)
+        {
+            static constexpr char Digits[] = "0123456789abcdef";
+            Escaped += {'\\', 'x', Digits[Byte >> 4], Digits[Byte & 0xF]};
+        }
+        else
+        {
+            Escaped += Character;
+        }
+    }
+    return Escaped;
+}
+
 const TCHAR* FLogOutput::VerbosityToString(const ELogVerbosity::Type Verbosity)
 {
     switch (Verbosity)
@@ -51,7 +71,8 @@ void FLogOutput::Write(const FLogCategoryBase& Category, const ELogVerbosity::Ty
             Line += TEXT(": ");
         }
         Line += Message;
-        std::fprintf(stderr, "%s\n", Line.ToUTF8().c_str());
+        // A path quoted in a message may hold a line break; the line stays one line.
+        std::fprintf(stderr, "%s\n", EscapeControlCharacters(Line.ToUTF8()).c_str());
     }
     if (Verbosity == ELogVerbosity::Fatal)
     {

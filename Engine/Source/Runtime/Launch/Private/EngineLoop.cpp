@@ -136,7 +136,7 @@ bool FEngineLoop::Start(std::string& OutError)
         else
         {
             std::fprintf(stderr, "%s: %s; playing without sound\n", Options.ProgramName.c_str(),
-                         EscapeControlCharacters(AudioError).c_str());
+                         FLogOutput::EscapeControlCharacters(AudioError).c_str());
             Audio.reset();
         }
     }
@@ -255,7 +255,7 @@ int32 FEngineLoop::Run()
     const auto Fail = [this](const std::string& Message)
     {
         std::fprintf(stderr, "%s: %s\n", Options.ProgramName.c_str(),
-                     EscapeControlCharacters(Message).c_str());
+                     FLogOutput::EscapeControlCharacters(Message).c_str());
         return 1;
     };
     std::string Error;

@@ -1,7 +1,7 @@
 #include "InputScript.h"
 
 #include "FileHelper.h"
-#include "LaunchOptions.h"
+#include "LogMacros.h"
 #include "UnrealString.h"
 
 #include <algorithm>
@@ -89,7 +89,8 @@ std::string QuoteScriptText(const std::string& Text)
             --Cut;
         }
     }
-    return "'" + EscapeControlCharacters(Text.substr(0, Cut)) + (Cut < Text.size() ? "...'" : "'");
+    return "'" + FLogOutput::EscapeControlCharacters(Text.substr(0, Cut)) +
+           (Cut < Text.size() ? "...'" : "'");
 }
 
 bool FInputScript::Parse(const std::string& InText, const std::string& InSourceName, std::string& OutError)

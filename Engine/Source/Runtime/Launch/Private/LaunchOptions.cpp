@@ -76,26 +76,6 @@ bool IsUtf8(const std::string& Text)
 }
 } // namespace
 
-std::string EscapeControlCharacters(const std::string& Text)
-{
-    std::string Escaped;
-    Escaped.reserve(Text.size());
-    for (const char Character : Text)
-    {
-        const unsigned char Byte = static_cast<unsigned char>(Character);
-        if (Byte < 0x20 || Byte == 0x7F)
-        {
-            static constexpr char Digits[] = "0123456789abcdef";
-            Escaped += {'\\', 'x', Digits[Byte >> 4], Digits[Byte & 0xF]};
-        }
-        else
-        {
-            Escaped += Character;
-        }
-    }
-    return Escaped;
-}
-
 bool ParseLaunchOptions(int Argc, const char* const* Argv, FLaunchOptions& OutOptions, std::string& OutError)
 {
     OutOptions = FLaunchOptions();

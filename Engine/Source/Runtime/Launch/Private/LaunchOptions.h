@@ -46,9 +46,5 @@ struct FLaunchOptions
 // reason in OutError; Argv[0] only names the program when the project has no name.
 bool ParseLaunchOptions(int Argc, const char* const* Argv, FLaunchOptions& OutOptions, std::string& OutError);
 
-// Text with its control characters (a line break, say) written as \xNN, so that a message quoting a path
-// or a value stays on one line.
-std::string EscapeControlCharacters(const std::string& Text);
-
 // The text --help prints, also printed after a command-line error.
 std::string GetLaunchUsage(const std::string& ProgramName);

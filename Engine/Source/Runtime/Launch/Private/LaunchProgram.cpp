@@ -2,6 +2,7 @@
 
 #include "EngineLoop.h"
 #include "LaunchOptions.h"
+#include "LogMacros.h"
 
 #include <cerrno>
 #include <csignal>
@@ -67,7 +68,8 @@ int32 RunProgram(int Argc, char** Argv)
     if (!ParseLaunchOptions(Argc, Argv, Options, Error))
     {
         std::fprintf(stderr, "%s: %s\n\n%s", Options.ProgramName.c_str(),
-                     EscapeControlCharacters(Error).c_str(), GetLaunchUsage(Options.ProgramName).c_str());
+                     FLogOutput::EscapeControlCharacters(Error).c_str(),
+                     GetLaunchUsage(Options.ProgramName).c_str());
         return 2;
     }
     if (Options.bHelp)
