@@ -1,5 +1,6 @@
 #include "LogMacros.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,7 +10,8 @@ DEFINE_LOG_CATEGORY(LogCore);
 namespace
 {
 FLogCapture* GInnermostCapture = nullptr;
-}
+std::atomic<int64> GErrorCount{0};
+} // namespace
 
 std::string FLogOutput::EscapeControlCharacters(const std::string& Text)
 {
@@ -29,6 +31,11 @@ std::string FLogOutput::EscapeControlCharacters(const std::string& Text)
         }
     }
     return Escaped;
+}
+
+int64 FLogOutput::GetErrorCount()
+{
+    return GErrorCount.load(std::memory_order_relaxed);
 }
 
 const TCHAR* FLogOutput::VerbosityToString(const ELogVerbosity::Type Verbosity)
@@ -57,6 +64,10 @@ const TCHAR* FLogOutput::VerbosityToString(const ELogVerbosity::Type Verbosity)
 void FLogOutput::Write(const FLogCategoryBase& Category, const ELogVerbosity::Type Verbosity,
                        const FString& Message)
 {
+    if (Verbosity == ELogVerbosity::Fatal || Verbosity == ELogVerbosity::Error)
+    {
+        GErrorCount.fetch_add(1, std::memory_order_relaxed);
+    }
     const bool bCaptured = GInnermostCapture != nullptr;
     if (bCaptured)
     {

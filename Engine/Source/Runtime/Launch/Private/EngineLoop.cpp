@@ -264,6 +264,9 @@ int32 FEngineLoop::Run()
         return Fail(Error);
     }
 
+    // An error the game logs while it plays (a high-score table it could not save, say) lets the run go on
+    // but fails it at the end: the log line has said what went wrong.
+    const int64 ErrorsBeforePlay = FLogOutput::GetErrorCount();
     const bool bFixedStep = Options.bHeadless || Options.FixedDeltaTime.has_value();
     const double FixedStep = Options.GetFixedStep();
     double Time = 0.0;
@@ -304,7 +307,7 @@ int32 FEngineLoop::Run()
                     ", before the screenshot of frame " + std::to_string(Screenshots[NextScreenshot].Frame) +
                     " (" + Screenshots[NextScreenshot].Path + ")");
     }
-    return 0;
+    return FLogOutput::GetErrorCount() == ErrorsBeforePlay ? 0 : 1;
 }
 
 void FEngineLoop::Shutdown()

@@ -408,6 +408,24 @@ TEST_F(LaunchProgram, HelpThatCannotBeWrittenIsAFailure)
         << Errors;
 }
 
+TEST_F(LaunchProgram, AnErrorLoggedDuringPlayFailsTheRunAtItsEnd)
+{
+    // A save that failed mid-game, say: the run goes on, and its status does not claim success.
+    ULaunchTestView::TickHook = [](const int32 TicksBefore)
+    {
+        if (TicksBefore == 1)
+        {
+            UE_LOG(LogTemp, Error, TEXT("Could not save the high scores"));
+        }
+    };
+    const int32 Status = Run({"--headless", "--frames", "3", "--trace", Path("trace.jsonl")});
+    ULaunchTestView::TickHook = nullptr;
+    EXPECT_EQ(Status, 1);
+    EXPECT_EQ(ULaunchTestView::Observed.Ticks, 3);
+    EXPECT_EQ(ReadLines(Path("trace.jsonl")).size(), 3u);
+    EXPECT_EQ(Errors, "LogTemp: Error: Could not save the high scores\n");
+}
+
 TEST_F(LaunchProgram, AScreenshotAfterTheLastFrameIsAnError)
 {
     ULaunchTestView::QuitAfterTicks = 2;
