@@ -1,5 +1,6 @@
 #include "LogMacros.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,6 +10,32 @@ DEFINE_LOG_CATEGORY(LogCore);
 namespace
 {
 FLogCapture* GInnermostCapture = nullptr;
+std::atomic<int64> GErrorCount{0};
+} // namespace
+
+std::string FLogOutput::EscapeControlCharacters(const std::string& Text)
+{
+    std::string Escaped;
+    Escaped.reserve(Text.size());
+    for (const char Character : Text)
+    {
+        const unsigned char Byte = static_cast<unsigned char>(Character);
+        if (Byte < 0x20 || Byte == 0x7F)
+        {
+            static constexpr char Digits[] = "0123456789abcdef";
+            Escaped += {'\\', 'x', Digits[Byte >> 4], Digits[Byte & 0xF]};
+        }
+        else
+        {
+            Escaped += Character;
+        }
+    }
+    return Escaped;
+}
+
+int64 FLogOutput::GetErrorCount()
+{
+    return GErrorCount.load(std::memory_order_relaxed);
 }
 
 const TCHAR* FLogOutput::VerbosityToString(const ELogVerbosity::Type Verbosity)
@@ -37,6 +64,10 @@ const TCHAR* FLogOutput::VerbosityToString(const ELogVerbosity::Type Verbosity)
 void FLogOutput::Write(const FLogCategoryBase& Category, const ELogVerbosity::Type Verbosity,
                        const FString& Message)
 {
+    if (Verbosity == ELogVerbosity::Fatal || Verbosity == ELogVerbosity::Error)
+    {
+        GErrorCount.fetch_add(1, std::memory_order_relaxed);
+    }
     const bool bCaptured = GInnermostCapture != nullptr;
     if (bCaptured)
     {
@@ -51,7 +82,8 @@ void FLogOutput::Write(const FLogCategoryBase& Category, const ELogVerbosity::Ty
             Line += TEXT(": ");
         }
         Line += Message;
-        std::fprintf(stderr, "%s\n", Line.ToUTF8().c_str());
+        // A path quoted in a message may hold a line break; the line stays one line.
+        std::fprintf(stderr, "%s\n", EscapeControlCharacters(Line.ToUTF8()).c_str());
     }
     if (Verbosity == ELogVerbosity::Fatal)
     {

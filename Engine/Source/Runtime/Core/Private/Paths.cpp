@@ -2,8 +2,10 @@
 
 #include "FileManager.h"
 #include "PlatformMisc.h"
+#include "Utf8.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <pwd.h>
 #include <unistd.h>
 #include <vector>
@@ -31,6 +33,23 @@ FString WithTrailingSlash(FString Dir)
     return Dir;
 }
 
+// The folder, with a trailing slash, when it is an absolute path in UTF-8. A relative one would depend on the
+// working folder, and a malformed byte would come back as U+FFFD and name another folder.
+bool AbsoluteFolder(const char* const Value, FString& OutFolder)
+{
+    if (Value == nullptr || Value[0] != '/')
+    {
+        return false;
+    }
+    std::u16string Decoded;
+    if (!VmUtf8::Decode(Value, std::strlen(Value), Decoded))
+    {
+        return false;
+    }
+    OutFolder = WithTrailingSlash(FString(std::move(Decoded)));
+    return true;
+}
+
 FString ExecutableDir()
 {
     char Buffer[4096];
@@ -42,25 +61,19 @@ FString ExecutableDir()
     Buffer[Length] = 0;
     return FPaths::GetPath(FString(Buffer));
 }
-// $HOME, or the account's home folder when HOME is unset or not absolute: a relative folder would put the
-// saved data under whatever folder the program was started from. Empty when neither is known.
-FString HomeDir()
+// $HOME, or the account's home folder when HOME is unset or not an absolute UTF-8 path. False when neither is.
+bool HomeDir(FString& OutFolder)
 {
-    const char* const Home = std::getenv("HOME");
-    if (Home && Home[0] == '/')
+    if (AbsoluteFolder(std::getenv("HOME"), OutFolder))
     {
-        return FString(Home);
+        return true;
     }
     const long Suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> Buffer(Suggested > 0 ? static_cast<size_t>(Suggested) : 16384);
     passwd Entry{};
     passwd* Found = nullptr;
-    if (getpwuid_r(getuid(), &Entry, Buffer.data(), Buffer.size(), &Found) == 0 && Found && Found->pw_dir &&
-        Found->pw_dir[0] == '/')
-    {
-        return FString(Found->pw_dir);
-    }
-    return FString();
+    return getpwuid_r(getuid(), &Entry, Buffer.data(), Buffer.size(), &Found) == 0 && Found != nullptr &&
+           AbsoluteFolder(Found->pw_dir, OutFolder);
 }
 } // namespace
 
@@ -71,12 +84,17 @@ FString FPaths::ProjectSavedDir()
         return SavedDirOverride();
     }
     const FString ProjectFolder = WithTrailingSlash(FString(GInternalProjectName)) + TEXT("Saved/");
-    const char* DataHome = std::getenv("XDG_DATA_HOME");
-    if (DataHome && DataHome[0] == '/')
+    FString DataHome;
+    if (AbsoluteFolder(std::getenv("XDG_DATA_HOME"), DataHome))
     {
-        return WithTrailingSlash(FString(DataHome)) + ProjectFolder;
+        return DataHome + ProjectFolder;
     }
-    return WithTrailingSlash(HomeDir()) + TEXT(".local/share/") + ProjectFolder;
+    FString Home;
+    if (HomeDir(Home))
+    {
+        return Home + TEXT(".local/share/") + ProjectFolder;
+    }
+    return FString();
 }
 
 void FPaths::SetProjectSavedDirOverride(const FString& Dir)

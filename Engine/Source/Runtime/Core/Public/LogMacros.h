@@ -6,6 +6,8 @@
 #include "LogVerbosity.h"
 #include "UnrealString.h"
 
+#include <string>
+
 // One printed log line.
 struct FLogLine
 {
@@ -21,6 +23,11 @@ struct FLogOutput
     static void Write(const FLogCategoryBase& Category, ELogVerbosity::Type Verbosity,
                       const FString& Message);
     static const TCHAR* VerbosityToString(ELogVerbosity::Type Verbosity);
+    // How many Error and Fatal lines were written since the program started, captured ones included.
+    static int64 GetErrorCount();
+    // Text with its control characters (a line break, say) written as \xNN, so that a printed message that
+    // quotes a path or a value stays on one line.
+    static std::string EscapeControlCharacters(const std::string& Text);
 };
 
 // Collects the log lines written while it lives (innermost capture wins) instead of printing them, unless

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -332,21 +333,6 @@ TEST(FPathsTest, SavedDirDefaultOverrideAndPathPieces)
     const std::string SavedHome = OldHome ? OldHome : "";
     setenv("HOME", "/home/player", 1);
     EXPECT_EQ(FPaths::ProjectSavedDir(), FString(TEXT("/home/player/.local/share/CoreTestGame/Saved/")));
-    // Without an absolute HOME the account's home folder stands in, never the current folder.
-    const FString AccountSaved =
-        FString(getpwuid(getuid())->pw_dir) + TEXT("/.local/share/CoreTestGame/Saved/");
-    for (const char* const Home : {"", "relative/home", static_cast<const char*>(nullptr)})
-    {
-        if (Home)
-        {
-            setenv("HOME", Home, 1);
-        }
-        else
-        {
-            unsetenv("HOME");
-        }
-        EXPECT_EQ(FPaths::ProjectSavedDir(), AccountSaved) << (Home ? Home : "unset");
-    }
     if (OldHome)
     {
         setenv("HOME", SavedHome.c_str(), 1);
@@ -364,4 +350,66 @@ TEST(FPathsTest, SavedDirDefaultOverrideAndPathPieces)
     EXPECT_EQ(FPaths::GetCleanFilename(TEXT("a/b/c.txt")), FString(TEXT("c.txt")));
     EXPECT_EQ(FPaths::GetBaseFilename(TEXT("a/b/c.txt")), FString(TEXT("c")));
     EXPECT_EQ(FPaths::GetExtension(TEXT("a/b/c.txt")), FString(TEXT("txt")));
+}
+
+namespace
+{
+// Sets or unsets the saved folder's two variables while it lives.
+class FScopedSavedDirEnvironment
+{
+public:
+    FScopedSavedDirEnvironment(const char* DataHome, const char* Home)
+    {
+        const char* const Values[2] = {DataHome, Home};
+        for (int Index = 0; Index < 2; ++Index)
+        {
+            if (const char* const Current = std::getenv(Names[Index]))
+            {
+                Old[Index] = Current;
+            }
+            Values[Index] ? setenv(Names[Index], Values[Index], 1) : unsetenv(Names[Index]);
+        }
+    }
+    ~FScopedSavedDirEnvironment()
+    {
+        for (int Index = 0; Index < 2; ++Index)
+        {
+            Old[Index] ? setenv(Names[Index], Old[Index]->c_str(), 1) : unsetenv(Names[Index]);
+        }
+    }
+    FScopedSavedDirEnvironment(const FScopedSavedDirEnvironment&) = delete;
+    FScopedSavedDirEnvironment& operator=(const FScopedSavedDirEnvironment&) = delete;
+
+private:
+    static constexpr const char* Names[2] = {"XDG_DATA_HOME", "HOME"};
+    std::optional<std::string> Old[2];
+};
+} // namespace
+
+TEST(FPathsTest, SavedDirComesOnlyFromAnAbsoluteUtf8Folder)
+{
+    // Without an absolute HOME the account's home folder stands in (null below), never the current folder.
+    const FString AccountSaved =
+        FString::FromUTF8(getpwuid(getuid())->pw_dir) + TEXT("/.local/share/CoreTestGame/Saved/");
+    const struct
+    {
+        const char* DataHome;
+        const char* Home;
+        const TCHAR* Expected;
+    } Cases[] = {
+        {"/data/\xC3\xA9", "/home/ada", u"/data/\u00E9/CoreTestGame/Saved/"},
+        // A relative or malformed data home is passed over for the home folder.
+        {"data", "/home/ada", u"/home/ada/.local/share/CoreTestGame/Saved/"},
+        {"/data/\xFF", "/home/ada", u"/home/ada/.local/share/CoreTestGame/Saved/"},
+        {nullptr, nullptr, nullptr},
+        {nullptr, "", nullptr},
+        {"", "home/ada", nullptr},
+        {nullptr, "/home/\xFF", nullptr},
+    };
+    for (const auto& Case : Cases)
+    {
+        const FScopedSavedDirEnvironment Environment(Case.DataHome, Case.Home);
+        EXPECT_EQ(FPaths::ProjectSavedDir(), Case.Expected ? FString(Case.Expected) : AccountSaved)
+            << (Case.DataHome ? Case.DataHome : "(unset)") << " " << (Case.Home ? Case.Home : "(unset)");
+    }
 }

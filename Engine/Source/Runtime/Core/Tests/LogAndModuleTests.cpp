@@ -33,6 +33,14 @@ TEST(LogTest, CaptureCollectsLinesAndVerbosityFilters)
     EXPECT_FALSE(Capture.Contains(TEXT("highscores.txt"), ELogVerbosity::Error));
 }
 
+TEST(LogTest, APrintedLineStaysOneLineWhateverItQuotes)
+{
+    testing::internal::CaptureStderr();
+    UE_LOG(LogCoreTest, Warning, TEXT("cannot read '%s'"), TEXT("/x/two\nlines\t\u00E9.txt"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "LogCoreTest: Warning: cannot read '/x/two\\x0alines\\x09\xC3\xA9.txt'\n");
+}
+
 TEST(ModuleTest, StaticRegistrationLoadAndShutdown)
 {
     FModuleManager& Manager = FModuleManager::Get();

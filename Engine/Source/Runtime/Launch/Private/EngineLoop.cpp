@@ -10,6 +10,7 @@
 #include "LevelStartup.h"
 #include "LogMacros.h"
 #include "PlayerController.h"
+#include "RunFiles.h"
 #include "SDLFontMeasure.h"
 #include "SDLMixerAudioDevice.h"
 #include "SDLTextCache.h"
@@ -24,7 +25,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 
 namespace
 {
@@ -64,16 +67,30 @@ bool FEngineLoop::Start(std::string& OutError)
         FPaths::SetProjectContentDirOverride(FString::FromUTF8(Options.ContentDir.c_str()));
     }
 
+    const std::string SavedDir = FPaths::ProjectSavedDir().ToUTF8();
+    if (SavedDir.empty())
+    {
+        OutError =
+            "no folder for the saved data: neither XDG_DATA_HOME, HOME nor the account's home folder is an "
+            "absolute path in UTF-8; set one or give --saved-dir";
+        return false;
+    }
+    if (!CheckRunFiles(Options, SavedDir, OutError))
+    {
+        return false;
+    }
+
     if (!Options.InputScriptPath.empty() && !Script.LoadFile(Options.InputScriptPath, OutError))
     {
         return false;
     }
     if (!Options.TracePath.empty())
     {
-        Trace = std::fopen(Options.TracePath.c_str(), "w");
+        std::string Reason;
+        Trace = OpenTraceStream(Options.TracePath, Reason);
         if (Trace == nullptr)
         {
-            OutError = "cannot write the trace file " + Options.TracePath;
+            OutError = "cannot write the trace file " + Options.TracePath + ": " + Reason;
             return false;
         }
     }
@@ -119,7 +136,7 @@ bool FEngineLoop::Start(std::string& OutError)
         else
         {
             std::fprintf(stderr, "%s: %s; playing without sound\n", Options.ProgramName.c_str(),
-                         AudioError.c_str());
+                         FLogOutput::EscapeControlCharacters(AudioError).c_str());
             Audio.reset();
         }
     }
@@ -197,7 +214,7 @@ bool FEngineLoop::WriteTrace(const int64 Frame, const double Time, std::string& 
                  FGameTrace::Number(Time, 6).ToUTF8().c_str(), Fields.empty() ? "" : ",", Fields.c_str());
     if (std::ferror(Trace) != 0)
     {
-        OutError = "cannot write the trace file " + Options.TracePath;
+        OutError = "cannot write the trace file " + Options.TracePath + ": " + std::strerror(errno);
         return false;
     }
     return true;
@@ -234,13 +251,22 @@ bool FEngineLoop::RunFrame(const int64 Frame, const float DeltaTime, bool& bOutW
 
 int32 FEngineLoop::Run()
 {
+    // Every error ends the run with one line; a path in it with a line break stays on that line.
+    const auto Fail = [this](const std::string& Message)
+    {
+        std::fprintf(stderr, "%s: %s\n", Options.ProgramName.c_str(),
+                     FLogOutput::EscapeControlCharacters(Message).c_str());
+        return 1;
+    };
     std::string Error;
     if (!Start(Error))
     {
-        std::fprintf(stderr, "%s: %s\n", Options.ProgramName.c_str(), Error.c_str());
-        return 1;
+        return Fail(Error);
     }
 
+    // An error the game logs while it plays (a high-score table it could not save, say) lets the run go on
+    // but fails it at the end: the log line has said what went wrong.
+    const int64 ErrorsBeforePlay = FLogOutput::GetErrorCount();
     const bool bFixedStep = Options.bHeadless || Options.FixedDeltaTime.has_value();
     const double FixedStep = Options.GetFixedStep();
     double Time = 0.0;
@@ -265,28 +291,23 @@ int32 FEngineLoop::Run()
         if (!RunFrame(Frame, static_cast<float>(DeltaTime), bWindowOpen, Error) ||
             !WriteTrace(Frame, Time, Error))
         {
-            std::fprintf(stderr, "%s: %s\n", Options.ProgramName.c_str(), Error.c_str());
-            return 1;
+            return Fail(Error);
         }
         bRunning = bWindowOpen && !FApp::IsQuitRequested() && !(Options.Frames && Frame >= *Options.Frames);
     }
     // The last lines are still buffered: a write error may only show when they go out.
     if (Trace != nullptr && std::fflush(Trace) != 0)
     {
-        std::fprintf(stderr, "%s: cannot write the trace file %s\n", Options.ProgramName.c_str(),
-                     Options.TracePath.c_str());
-        return 1;
+        return Fail("cannot write the trace file " + Options.TracePath + ": " + std::strerror(errno));
     }
 
     if (NextScreenshot < Screenshots.size())
     {
-        std::fprintf(stderr, "%s: the run ended after frame %lld, before the screenshot of frame %lld (%s)\n",
-                     Options.ProgramName.c_str(), static_cast<long long>(Frame),
-                     static_cast<long long>(Screenshots[NextScreenshot].Frame),
-                     Screenshots[NextScreenshot].Path.c_str());
-        return 1;
+        return Fail("the run ended after frame " + std::to_string(Frame) +
+                    ", before the screenshot of frame " + std::to_string(Screenshots[NextScreenshot].Frame) +
+                    " (" + Screenshots[NextScreenshot].Path + ")");
     }
-    return 0;
+    return FLogOutput::GetErrorCount() == ErrorsBeforePlay ? 0 : 1;
 }
 
 void FEngineLoop::Shutdown()

@@ -1,6 +1,7 @@
 #include "InputScript.h"
 
 #include "FileHelper.h"
+#include "LogMacros.h"
 #include "UnrealString.h"
 
 #include <algorithm>
@@ -88,21 +89,8 @@ std::string QuoteScriptText(const std::string& Text)
             --Cut;
         }
     }
-    std::string Quoted = "'";
-    for (size_t Index = 0; Index < Cut; ++Index)
-    {
-        const unsigned char Byte = static_cast<unsigned char>(Text[Index]);
-        if (Byte < 0x20 || Byte == 0x7F)
-        {
-            static constexpr char Digits[] = "0123456789abcdef";
-            Quoted += {'\\', 'x', Digits[Byte >> 4], Digits[Byte & 0xF]};
-        }
-        else
-        {
-            Quoted += static_cast<char>(Byte);
-        }
-    }
-    return Quoted + (Cut < Text.size() ? "...'" : "'");
+    return "'" + FLogOutput::EscapeControlCharacters(Text.substr(0, Cut)) +
+           (Cut < Text.size() ? "...'" : "'");
 }
 
 bool FInputScript::Parse(const std::string& InText, const std::string& InSourceName, std::string& OutError)

@@ -1,16 +1,24 @@
 #include "LaunchOptions.h"
 
 #include "App.h"
+#include "Utf8.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
 
 namespace
 {
+// strtoll and strtod skip any leading white space, tabs and line breaks included; a number has none.
+bool StartsWithSpace(const std::string& Text)
+{
+    return !Text.empty() && std::isspace(static_cast<unsigned char>(Text[0])) != 0;
+}
+
 bool ParseInteger(const std::string& Text, int64 Min, int64 Max, int64& OutValue)
 {
-    if (Text.empty() || Text[0] == ' ' || Text[0] == '+')
+    if (Text.empty() || StartsWithSpace(Text) || Text[0] == '+')
     {
         return false;
     }
@@ -27,7 +35,7 @@ bool ParseInteger(const std::string& Text, int64 Min, int64 Max, int64& OutValue
 
 bool ParseStepSeconds(const std::string& Text, double& OutValue)
 {
-    if (Text.empty() || Text[0] == ' ')
+    if (Text.empty() || StartsWithSpace(Text))
     {
         return false;
     }
@@ -57,6 +65,14 @@ bool ParseScreenshot(const std::string& Text, FScreenshotRequest& OutRequest)
     OutRequest.Frame = Frame;
     OutRequest.Path = Text.substr(Colon + 1);
     return true;
+}
+
+// Paths go through the engine's UTF-16 strings: a malformed byte would come back as U+FFFD and name another
+// file.
+bool IsUtf8(const std::string& Text)
+{
+    std::u16string Decoded;
+    return VmUtf8::Decode(Text.data(), Text.size(), Decoded);
 }
 } // namespace
 
@@ -102,6 +118,12 @@ bool ParseLaunchOptions(int Argc, const char* const* Argv, FLaunchOptions& OutOp
             OutError = "option '" + Flag + "': '" + Value + "' is not " + Expected;
             return false;
         };
+
+        const bool bPath = Flag != "--frames" && Flag != "--fixed-dt" && Flag != "--seed";
+        if (bPath && !IsUtf8(Value))
+        {
+            return Malformed("a path in UTF-8");
+        }
 
         if (Flag == "--frames")
         {

@@ -2,8 +2,64 @@
 
 #include "EngineLoop.h"
 #include "LaunchOptions.h"
+#include "LogMacros.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace
+{
+// A standard stream the caller closed is opened on /dev/null: otherwise the next file the run opens (the
+// trace, a save) takes its descriptor and receives every line meant for that stream.
+void OpenClosedStandardStreams()
+{
+    for (int Descriptor = STDIN_FILENO; Descriptor <= STDERR_FILENO; ++Descriptor)
+    {
+        if (fcntl(Descriptor, F_GETFD) >= 0 || errno != EBADF)
+        {
+            continue;
+        }
+        // The lowest free descriptor is this one, as the ones before it are open by now.
+        const int Null = open("/dev/null", Descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (Null >= 0 && Null != Descriptor)
+        {
+            dup2(Null, Descriptor);
+            close(Null);
+        }
+    }
+}
+
+// While the run lives, a reader of the trace that goes away is a write error the loop reports, not a signal
+// that ends the process before it has shut down.
+class FScopedIgnoreBrokenPipe
+{
+public:
+    FScopedIgnoreBrokenPipe()
+    {
+        struct sigaction Ignore = {};
+        Ignore.sa_handler = SIG_IGN;
+        sigemptyset(&Ignore.sa_mask);
+        bIgnoring = sigaction(SIGPIPE, &Ignore, &Previous) == 0;
+    }
+    ~FScopedIgnoreBrokenPipe()
+    {
+        if (bIgnoring)
+        {
+            sigaction(SIGPIPE, &Previous, nullptr);
+        }
+    }
+    FScopedIgnoreBrokenPipe(const FScopedIgnoreBrokenPipe&) = delete;
+    FScopedIgnoreBrokenPipe& operator=(const FScopedIgnoreBrokenPipe&) = delete;
+
+private:
+    struct sigaction Previous = {};
+    bool bIgnoring = false;
+};
+} // namespace
 
 int32 RunProgram(int Argc, char** Argv)
 {
@@ -11,15 +67,25 @@ int32 RunProgram(int Argc, char** Argv)
     std::string Error;
     if (!ParseLaunchOptions(Argc, Argv, Options, Error))
     {
-        std::fprintf(stderr, "%s: %s\n\n%s", Options.ProgramName.c_str(), Error.c_str(),
+        std::fprintf(stderr, "%s: %s\n\n%s", Options.ProgramName.c_str(),
+                     FLogOutput::EscapeControlCharacters(Error).c_str(),
                      GetLaunchUsage(Options.ProgramName).c_str());
         return 2;
     }
     if (Options.bHelp)
     {
-        std::fputs(GetLaunchUsage(Options.ProgramName).c_str(), stdout);
+        // Help that never reached its reader (a full disk, a closed output) is no success.
+        if (std::fputs(GetLaunchUsage(Options.ProgramName).c_str(), stdout) < 0 || std::fflush(stdout) != 0)
+        {
+            std::fprintf(stderr, "%s: cannot write the help text: %s\n", Options.ProgramName.c_str(),
+                         std::strerror(errno));
+            std::clearerr(stdout);
+            return 1;
+        }
         return 0;
     }
+    OpenClosedStandardStreams();
+    const FScopedIgnoreBrokenPipe IgnoreBrokenPipe;
     FEngineLoop Loop(Options);
     return Loop.Run();
 }

@@ -2,12 +2,12 @@
 
 #include "CoreMinimal.h"
 #include "FileHelper.h"
+#include "RunFiles.h"
 
 #include <SDL_image.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,13 +63,11 @@ bool EncodePNG(SDL_Surface* Surface, TArray<uint8>& OutBytes)
 // in. Opening does not wait for a reader of a pipe that has none.
 bool WriteToSpecialFile(const std::string& Path, const TArray<uint8>& Bytes, std::string& OutReason)
 {
-    const int File = open(Path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    const int File = OpenForWritingWithoutWaiting(Path, 0, OutReason);
     if (File < 0)
     {
-        OutReason = std::strerror(errno);
         return false;
     }
-    fcntl(File, F_SETFL, fcntl(File, F_GETFL) & ~O_NONBLOCK);
     int32 Written = 0;
     while (Written < Bytes.Num())
     {

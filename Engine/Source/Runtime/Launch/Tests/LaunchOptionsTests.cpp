@@ -97,6 +97,14 @@ TEST(LaunchOptions, RejectsMalformedCommandLines)
         {"--input", ""},
         {"--trace"},
         {"--frames", "10", "--screenshot", "11:late.png"},
+        // The number readers skip tabs and line breaks too.
+        {"--frames", "\t3"},
+        {"--seed", "\n5"},
+        {"--fixed-dt", "\t0.05"},
+        // A malformed byte would come back as U+FFFD and name another file.
+        {"--trace", "trace\xFF.jsonl"},
+        {"--saved-dir", "saved\xC3"},
+        {"--screenshot", "2:shot\xFF.png"},
     };
     for (const std::vector<const char*>& Args : Cases)
     {

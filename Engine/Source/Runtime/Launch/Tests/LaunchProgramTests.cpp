@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -252,14 +254,149 @@ TEST_F(LaunchProgram, RunErrorsNameWhatFailedAndEndTheProgram)
         {{"--headless", "--input", Path("bad-function.txt")},
          Path("bad-function.txt") + ":1: no reflected function"},
         {{"--headless", "--input", Path("bad-line.txt")}, Path("bad-line.txt") + ":1:"},
-        {{"--headless", "--trace", Path("no-such-folder/trace.jsonl")}, Path("no-such-folder/trace.jsonl")},
+        {{"--headless", "--trace", Path("no-such-folder/trace.jsonl")},
+         Path("no-such-folder/trace.jsonl") + ": No such file or directory"},
+        {{"--headless", "--trace", Folder.string()}, Folder.string() + ": Is a directory"},
+        // A pipe without a reader must not hold the run up.
+        {{"--headless", "--trace", Path("nobody-reads.jsonl")}, "nobody-reads.jsonl: No such device"},
+        // A line break in a path is written out, so that the message stays one line.
+        {{"--headless", "--input", Path("two\nlines.txt")}, "two\\x0alines.txt"},
     };
+    ASSERT_EQ(mkfifo(Path("nobody-reads.jsonl").c_str(), 0600), 0);
     for (const FCase& Case : Cases)
     {
         EXPECT_EQ(Run(Case.Args), 1) << Case.Expected;
         EXPECT_NE(Errors.find(Case.Expected), std::string::npos) << Errors;
+        EXPECT_EQ(std::count(Errors.begin(), Errors.end(), '\n'), 1) << Errors;
         EXPECT_EQ(ULaunchTestView::Observed.Ticks, 0);
     }
+}
+
+TEST_F(LaunchProgram, OutputsThatWouldReplaceTheScriptTheTraceOrSavedDataAreRefused)
+{
+    const std::string Script = "2 call OnStartButtonPressed\n";
+    const std::string Table = "5000 ace\n";
+    WriteFile("inputs.txt", Script);
+    std::filesystem::create_directories(Path("saved"));
+    WriteFile("saved/highscores.txt", Table);
+    std::filesystem::create_symlink(Path("saved/highscores.txt"), Path("scores-link.txt"));
+    std::filesystem::create_hard_link(Path("inputs.txt"), Path("inputs-link.txt"));
+    const std::string Saved = Path("saved");
+    struct FCase
+    {
+        std::vector<std::string> Args;
+        std::string Expected;
+    };
+    const std::vector<FCase> Cases = {
+        {{"--input", Path("inputs.txt"), "--trace", Path("inputs.txt")}, "is the input script"},
+        {{"--input", Path("inputs.txt"), "--trace", Path("inputs-link.txt")}, "is the input script"},
+        {{"--input", Path("inputs.txt"), "--screenshot", "1:" + Path("./inputs.txt")}, "is the input script"},
+        {{"--trace", Path("trace.jsonl"), "--screenshot", "1:" + Path("trace.jsonl")}, "is the trace file"},
+        {{"--trace", Path("saved/highscores.txt")}, "lies in the saved-data folder"},
+        {{"--trace", Path("scores-link.txt")}, "lies in the saved-data folder"},
+        {{"--screenshot", "1:" + Path("saved/../saved/new.png")}, "lies in the saved-data folder"},
+        {{"--saved-dir", Path("inputs.txt")}, "cannot keep saved data in " + Path("inputs.txt")},
+    };
+    for (const FCase& Case : Cases)
+    {
+        std::vector<std::string> Args = {"--headless", "--frames", "2", "--saved-dir", Saved};
+        Args.insert(Args.end(), Case.Args.begin(), Case.Args.end());
+        EXPECT_EQ(Run(Args), 1) << Case.Expected;
+        EXPECT_NE(Errors.find(Case.Expected), std::string::npos) << Errors;
+        EXPECT_EQ(std::count(Errors.begin(), Errors.end(), '\n'), 1) << Errors;
+        EXPECT_EQ(ULaunchTestView::Observed.Ticks, 0);
+    }
+    EXPECT_EQ(ReadLines(Path("inputs.txt")), std::vector<std::string>{Script.substr(0, Script.size() - 1)});
+    EXPECT_EQ(ReadLines(Path("saved/highscores.txt")), std::vector<std::string>{"5000 ace"});
+    EXPECT_FALSE(std::filesystem::exists(Path("trace.jsonl")));
+    // The null device takes any number of outputs.
+    EXPECT_EQ(Run({"--headless", "--frames", "2", "--saved-dir", Saved, "--trace", "/dev/null",
+                   "--screenshot", "1:/dev/null"}),
+              0)
+        << Errors;
+}
+
+TEST_F(LaunchProgram, ATraceReaderThatGoesAwayEndsTheRunWithAnError)
+{
+    int Pipe[2];
+    ASSERT_EQ(pipe(Pipe), 0);
+    close(Pipe[0]);
+    // Without the program's own handling the broken pipe's signal would end this whole test process.
+    const int32 Status =
+        Run({"--headless", "--frames", "3", "--trace", "/dev/fd/" + std::to_string(Pipe[1])});
+    close(Pipe[1]);
+    EXPECT_EQ(Status, 1);
+    EXPECT_NE(Errors.find("Broken pipe"), std::string::npos) << Errors;
+    struct sigaction Current = {};
+    ASSERT_EQ(sigaction(SIGPIPE, nullptr, &Current), 0);
+    EXPECT_EQ(Current.sa_handler, SIG_DFL) << "the signal's handling is put back after the run";
+}
+
+TEST_F(LaunchProgram, AClosedErrorStreamDoesNotSendLogLinesIntoTheTrace)
+{
+    FLevelStartup::ClearForTests();
+    FLevelStartup::Register([](UWorld&)
+                            { UE_LOG(LogTemp, Warning, TEXT("a warning for the error stream")); });
+    std::fflush(stderr);
+    const int SavedError = dup(STDERR_FILENO);
+    ASSERT_GE(SavedError, 0);
+    close(STDERR_FILENO);
+    std::vector<std::string> Args = {"Rocks", "--headless", "--frames", "2", "--trace", Path("trace.jsonl")};
+    std::vector<char*> Argv;
+    for (std::string& Arg : Args)
+    {
+        Argv.push_back(Arg.data());
+    }
+    const int32 Status = RunProgram(static_cast<int>(Argv.size()), Argv.data());
+    dup2(SavedError, STDERR_FILENO);
+    close(SavedError);
+    EXPECT_EQ(Status, 0);
+    const std::vector<std::string> Lines = ReadLines(Path("trace.jsonl"));
+    ASSERT_EQ(Lines.size(), 2u);
+    for (const std::string& Line : Lines)
+    {
+        EXPECT_EQ(Line.rfind("{\"frame\":", 0), 0u) << Line;
+    }
+}
+
+TEST_F(LaunchProgram, HelpThatCannotBeWrittenIsAFailure)
+{
+    std::fflush(stdout);
+    const int SavedOutput = dup(STDOUT_FILENO);
+    ASSERT_GE(SavedOutput, 0);
+    const int Full = open("/dev/full", O_WRONLY);
+    ASSERT_GE(Full, 0);
+    dup2(Full, STDOUT_FILENO);
+    close(Full);
+    testing::internal::CaptureStderr();
+    char Program[] = "Rocks";
+    char Help[] = "--help";
+    char* Argv[] = {Program, Help, nullptr};
+    const int32 Status = RunProgram(2, Argv);
+    Errors = testing::internal::GetCapturedStderr();
+    dup2(SavedOutput, STDOUT_FILENO);
+    close(SavedOutput);
+    EXPECT_EQ(Status, 1);
+    EXPECT_NE(Errors.find("cannot write the help text: No space left on device"), std::string::npos)
+        << Errors;
+}
+
+TEST_F(LaunchProgram, AnErrorLoggedDuringPlayFailsTheRunAtItsEnd)
+{
+    // A save that failed mid-game, say: the run goes on, and its status does not claim success.
+    ULaunchTestView::TickHook = [](const int32 TicksBefore)
+    {
+        if (TicksBefore == 1)
+        {
+            UE_LOG(LogTemp, Error, TEXT("Could not save the high scores"));
+        }
+    };
+    const int32 Status = Run({"--headless", "--frames", "3", "--trace", Path("trace.jsonl")});
+    ULaunchTestView::TickHook = nullptr;
+    EXPECT_EQ(Status, 1);
+    EXPECT_EQ(ULaunchTestView::Observed.Ticks, 3);
+    EXPECT_EQ(ReadLines(Path("trace.jsonl")).size(), 3u);
+    EXPECT_EQ(Errors, "LogTemp: Error: Could not save the high scores\n");
 }
 
 TEST_F(LaunchProgram, AScreenshotAfterTheLastFrameIsAnError)
