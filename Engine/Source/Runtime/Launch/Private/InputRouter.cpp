@@ -18,6 +18,7 @@ constexpr float TriggerReleased = 0.4f;
 
 FInputRouter::FInputRouter(UWorld& InWorld) : World(InWorld)
 {
+    std::fill(std::begin(AxisOwner), std::end(AxisOwner), -1);
     KeysDownInGame.Reserve(16);
     Controllers.reserve(4);
 }
@@ -106,6 +107,21 @@ void FInputRouter::ReleaseAllKeys()
     {
         KeyUp(KeysDownInGame[KeysDownInGame.Num() - 1]);
     }
+    // The controllers' buttons and triggers count as let go (their releases went out above), so that the next
+    // press of a button or pull of a trigger presses again; their axes go back to 0, and so do the game's.
+    for (FController& Controller : Controllers)
+    {
+        std::fill(std::begin(Controller.Axes), std::end(Controller.Axes), 0.0f);
+        std::fill(std::begin(Controller.bTriggerDown), std::end(Controller.bTriggerDown), false);
+        std::fill(std::begin(Controller.bButtonDown), std::end(Controller.bButtonDown), false);
+    }
+    std::fill(std::begin(TriggerHolders), std::end(TriggerHolders), 0);
+    std::fill(std::begin(ButtonHolders), std::end(ButtonHolders), 0);
+    for (int AxisIndex = 0; AxisIndex < SDL_CONTROLLER_AXIS_MAX; ++AxisIndex)
+    {
+        AxisOwner[AxisIndex] = -1;
+        SendAxis(AxisIndex, 0.0f);
+    }
 }
 
 FInputRouter::FController* FInputRouter::FindController(const SDL_JoystickID Id)
@@ -120,40 +136,85 @@ FInputRouter::FController* FInputRouter::FindController(const SDL_JoystickID Id)
     return nullptr;
 }
 
-void FInputRouter::ControllerAxis(const SDL_JoystickID Id, const SDL_GameControllerAxis AxisIndex,
-                                  const Sint16 Value)
+FInputRouter::FController& FInputRouter::TrackController(const SDL_JoystickID Id)
 {
-    const char* const AxisName = GetKeyNameOfControllerAxis(AxisIndex);
-    if (AxisName == nullptr)
+    if (FController* const Known = FindController(Id))
+    {
+        return *Known;
+    }
+    Controllers.push_back(FController{Id, nullptr, {}, {}, {}});
+    return Controllers.back();
+}
+
+void FInputRouter::SendAxis(const int AxisIndex, const float Value)
+{
+    if (Value == AxisSent[AxisIndex])
     {
         return;
     }
-    FController* Controller = FindController(Id);
-    if (Controller == nullptr)
+    AxisSent[AxisIndex] = Value;
+    Axis(KeyOf(GetKeyNameOfControllerAxis(static_cast<SDL_GameControllerAxis>(AxisIndex))), Value);
+}
+
+void FInputRouter::HoldSharedKey(bool& bHeld, int32& Holders, const char* const Name, const bool bDown)
+{
+    if (bDown == bHeld)
     {
-        // Events can come from a controller opened elsewhere; track it all the same.
-        Controllers.push_back(FController{Id, nullptr, {}, {}});
-        Controller = &Controllers.back();
+        return;
     }
-    const float Normalised = NormaliseControllerAxis(AxisIndex, Value);
-    if (Normalised != Controller->Axes[AxisIndex])
+    bHeld = bDown;
+    if (bDown)
     {
-        Controller->Axes[AxisIndex] = Normalised;
-        Axis(KeyOf(AxisName), Normalised);
+        ++Holders;
+        KeyDown(KeyOf(Name));
     }
-    if (const char* const TriggerName = GetKeyNameOfTriggerButton(AxisIndex))
+    else if (--Holders == 0)
     {
-        bool& bDown = Controller->bTriggerDown[AxisIndex];
-        if (!bDown && Normalised >= TriggerPressed)
+        KeyUp(KeyOf(Name));
+    }
+}
+
+void FInputRouter::ControllerAxis(FController& Controller, const int AxisIndex, const float Normalised)
+{
+    if (Normalised != Controller.Axes[AxisIndex])
+    {
+        Controller.Axes[AxisIndex] = Normalised;
+        if (Normalised != 0.0f)
         {
-            bDown = true;
-            KeyDown(KeyOf(TriggerName));
+            AxisOwner[AxisIndex] = Controller.Id;
+            SendAxis(AxisIndex, Normalised);
         }
-        else if (bDown && Normalised < TriggerReleased)
+        else if (AxisOwner[AxisIndex] == Controller.Id)
         {
-            bDown = false;
-            KeyUp(KeyOf(TriggerName));
+            AxisOwner[AxisIndex] = -1;
+            float Value = 0.0f;
+            for (const FController& Other : Controllers)
+            {
+                if (Other.Axes[AxisIndex] != 0.0f)
+                {
+                    AxisOwner[AxisIndex] = Other.Id;
+                    Value = Other.Axes[AxisIndex];
+                    break;
+                }
+            }
+            SendAxis(AxisIndex, Value);
         }
+    }
+    if (const char* const TriggerName =
+            GetKeyNameOfTriggerButton(static_cast<SDL_GameControllerAxis>(AxisIndex)))
+    {
+        bool& bHeld = Controller.bTriggerDown[AxisIndex];
+        const bool bDown = Normalised >= (bHeld ? TriggerReleased : TriggerPressed);
+        HoldSharedKey(bHeld, TriggerHolders[AxisIndex], TriggerName, bDown);
+    }
+}
+
+void FInputRouter::ControllerButton(FController& Controller, const int ButtonIndex, const bool bDown)
+{
+    if (const char* const Name =
+            GetKeyNameOfControllerButton(static_cast<SDL_GameControllerButton>(ButtonIndex)))
+    {
+        HoldSharedKey(Controller.bButtonDown[ButtonIndex], ButtonHolders[ButtonIndex], Name, bDown);
     }
 }
 
@@ -177,7 +238,7 @@ void FInputRouter::AddController(const int DeviceIndex)
         }
         return;
     }
-    Controllers.push_back(FController{Id, Opened, {}, {}});
+    Controllers.push_back(FController{Id, Opened, {}, {}, {}});
 }
 
 void FInputRouter::RemoveController(const SDL_JoystickID Id)
@@ -190,7 +251,11 @@ void FInputRouter::RemoveController(const SDL_JoystickID Id)
     // What the controller held is let go, so that nothing stays pushed or pressed.
     for (int AxisIndex = 0; AxisIndex < SDL_CONTROLLER_AXIS_MAX; ++AxisIndex)
     {
-        ControllerAxis(Id, static_cast<SDL_GameControllerAxis>(AxisIndex), 0);
+        ControllerAxis(*Controller, AxisIndex, 0.0f);
+    }
+    for (int ButtonIndex = 0; ButtonIndex < SDL_CONTROLLER_BUTTON_MAX; ++ButtonIndex)
+    {
+        ControllerButton(*Controller, ButtonIndex, false);
     }
     if (Controller->Controller != nullptr)
     {
@@ -257,22 +322,19 @@ void FInputRouter::HandleEvent(const SDL_Event& Event, const FLetterbox& WindowL
         break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-        if (const char* const Name =
-                GetKeyNameOfControllerButton(static_cast<SDL_GameControllerButton>(Event.cbutton.button)))
+        if (Event.cbutton.button < SDL_CONTROLLER_BUTTON_MAX)
         {
-            if (Event.type == SDL_CONTROLLERBUTTONDOWN)
-            {
-                KeyDown(KeyOf(Name));
-            }
-            else
-            {
-                KeyUp(KeyOf(Name));
-            }
+            ControllerButton(TrackController(Event.cbutton.which), Event.cbutton.button,
+                             Event.type == SDL_CONTROLLERBUTTONDOWN);
         }
         break;
     case SDL_CONTROLLERAXISMOTION:
-        ControllerAxis(Event.caxis.which, static_cast<SDL_GameControllerAxis>(Event.caxis.axis),
-                       Event.caxis.value);
+        if (Event.caxis.axis < SDL_CONTROLLER_AXIS_MAX)
+        {
+            const auto AxisIndex = static_cast<SDL_GameControllerAxis>(Event.caxis.axis);
+            ControllerAxis(TrackController(Event.caxis.which), AxisIndex,
+                           NormaliseControllerAxis(AxisIndex, Event.caxis.value));
+        }
         break;
     case SDL_WINDOWEVENT:
         if (Event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)

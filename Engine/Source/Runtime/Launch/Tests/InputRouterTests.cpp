@@ -50,14 +50,49 @@ protected:
         Event.key.repeat = bRepeat ? 1 : 0;
         return Event;
     }
-    static SDL_Event Axis(const Uint8 Which, const Sint16 Value)
+    static SDL_Event Axis(const Uint8 Which, const Sint16 Value, const SDL_JoystickID Pad = 3)
     {
         SDL_Event Event{};
         Event.type = SDL_CONTROLLERAXISMOTION;
-        Event.caxis.which = 3;
+        Event.caxis.which = Pad;
         Event.caxis.axis = Which;
         Event.caxis.value = Value;
         return Event;
+    }
+    static SDL_Event Button(const bool bDown, const SDL_JoystickID Pad = 3)
+    {
+        SDL_Event Event{};
+        Event.type = bDown ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        Event.cbutton.which = Pad;
+        Event.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+        return Event;
+    }
+    static SDL_Event Unplugged(const SDL_JoystickID Pad = 3)
+    {
+        SDL_Event Event{};
+        Event.type = SDL_CONTROLLERDEVICEREMOVED;
+        Event.cdevice.which = Pad;
+        return Event;
+    }
+    static SDL_Event Window(const Uint8 What)
+    {
+        SDL_Event Event{};
+        Event.type = SDL_WINDOWEVENT;
+        Event.window.event = What;
+        return Event;
+    }
+    // The presses and releases in the log, without the axis values.
+    std::vector<std::string> KeyLog() const
+    {
+        std::vector<std::string> Keys;
+        for (const std::string& Entry : Log)
+        {
+            if (Entry[0] == '+' || Entry[0] == '-')
+            {
+                Keys.push_back(Entry);
+            }
+        }
+        return Keys;
     }
     void Send(const SDL_Event& Event) { Router->HandleEvent(Event, FLetterbox::Fit(960, 600)); }
     // A text box that writes what Enter commits to OutCommitted.
@@ -134,12 +169,102 @@ TEST_F(InputRouter, GamepadAxesAreNormalisedAndTriggersAlsoPress)
     // Unplugging lets go of what the controller held.
     Log.clear();
     Send(Axis(SDL_CONTROLLER_AXIS_LEFTX, -32768));
-    SDL_Event Removed{};
-    Removed.type = SDL_CONTROLLERDEVICEREMOVED;
-    Removed.cdevice.which = 3;
-    Send(Removed);
+    Send(Unplugged());
     EXPECT_EQ(Log, (std::vector<std::string>{"Gamepad_LeftX=-1.000000", "Gamepad_LeftX=0.000000",
                                              "Gamepad_LeftY=0.000000"}));
+}
+
+TEST_F(InputRouter, LosingFocusCentresTheSticksAndLetsGoOfThePads)
+{
+    Send(Key(SDL_KEYDOWN, SDLK_a));
+    Send(Axis(SDL_CONTROLLER_AXIS_LEFTX, -32768));
+    Send(Axis(SDL_CONTROLLER_AXIS_LEFTX, 32767, 4)); // a second pad on the same stick
+    Send(Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767));
+    Send(Button(true));
+    Log.clear();
+    Send(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_EQ(Log, (std::vector<std::string>{"-Gamepad_FaceButton_Bottom", "-Gamepad_LeftTrigger", "-A",
+                                             "Gamepad_LeftX=0.000000", "Gamepad_LeftTriggerAxis=0.000000"}));
+
+    // Back in focus, what is still held presses again at its next event, and a release of a press that
+    // went before the focus loss gives nothing.
+    Log.clear();
+    Send(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
+    Send(Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32000));
+    Send(Axis(SDL_CONTROLLER_AXIS_LEFTX, 32767, 4));
+    Send(Button(false));
+    Send(Button(true));
+    EXPECT_EQ(Log, (std::vector<std::string>{"Gamepad_LeftTriggerAxis=0.975360", "+Gamepad_LeftTrigger",
+                                             "Gamepad_LeftX=1.000000", "+Gamepad_FaceButton_Bottom"}));
+}
+
+TEST_F(InputRouter, AKeyHeldByTwoPadsStaysDownUntilBothLetGo)
+{
+    using FPadEvent = SDL_Event (*)(SDL_JoystickID);
+    const FPadEvent Pull = [](const SDL_JoystickID Pad)
+    { return Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767, Pad); };
+    const FPadEvent LetOff = [](const SDL_JoystickID Pad)
+    { return Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0, Pad); };
+    const FPadEvent Press = [](const SDL_JoystickID Pad) { return Button(true, Pad); };
+    const FPadEvent Release = [](const SDL_JoystickID Pad) { return Button(false, Pad); };
+    const FPadEvent Unplug = [](const SDL_JoystickID Pad) { return Unplugged(Pad); };
+    const struct
+    {
+        const char* Name;
+        FPadEvent Hold;
+        FPadEvent LetGo;
+        const char* Key;
+    } Cases[] = {
+        {"trigger", Pull, LetOff, "Gamepad_LeftTrigger"},
+        {"trigger, unplugged", Pull, Unplug, "Gamepad_LeftTrigger"},
+        {"button", Press, Release, "Gamepad_FaceButton_Bottom"},
+        {"button, unplugged", Press, Unplug, "Gamepad_FaceButton_Bottom"},
+    };
+    for (const auto& Case : Cases)
+    {
+        Log.clear();
+        const std::string Pressed = std::string("+") + Case.Key;
+        Send(Case.Hold(3));
+        Send(Case.Hold(4));
+        Send(Case.LetGo(3));
+        EXPECT_EQ(KeyLog(), (std::vector<std::string>{Pressed})) << Case.Name;
+        Send(Case.LetGo(4));
+        EXPECT_EQ(KeyLog(), (std::vector<std::string>{Pressed, std::string("-") + Case.Key})) << Case.Name;
+    }
+}
+
+TEST_F(InputRouter, AStickSharedByTwoPadsFollowsTheOneThatMovedLast)
+{
+    const auto Move = [](const SDL_JoystickID Pad, const Sint16 Value)
+    { return Axis(SDL_CONTROLLER_AXIS_LEFTX, Value, Pad); };
+    const struct
+    {
+        const char* Name;
+        std::vector<SDL_Event> Events;
+        std::vector<float> Expected;
+    } Cases[] = {
+        {"the other pad centres", {Move(3, -32768), Move(4, 32767), Move(3, 0)}, {-1, 1}},
+        {"the last pad centres", {Move(3, -32768), Move(4, 32767), Move(4, 0)}, {-1, 1, -1}},
+        {"the last pad is unplugged", {Move(3, -32768), Move(4, 32767), Unplugged(4)}, {-1, 1, -1}},
+        {"both centre", {Move(3, -32768), Move(4, 32767), Move(4, 0), Move(3, 0)}, {-1, 1, -1, 0}},
+        {"both at one value", {Move(3, 32767), Move(4, 32767), Move(3, 0), Unplugged(4)}, {1, 0}},
+    };
+    for (const auto& Case : Cases)
+    {
+        Log.clear();
+        for (const SDL_Event& Event : Case.Events)
+        {
+            Send(Event);
+        }
+        std::vector<std::string> Expected;
+        for (const float Value : Case.Expected)
+        {
+            Expected.push_back("Gamepad_LeftX=" + std::to_string(Value));
+        }
+        EXPECT_EQ(Log, Expected) << Case.Name;
+        Send(Unplugged(3));
+        Send(Unplugged(4));
+    }
 }
 
 TEST_F(InputRouter, TheFocusedTextBoxTakesTypingBeforeThePlayer)
