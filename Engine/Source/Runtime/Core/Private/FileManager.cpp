@@ -1,5 +1,7 @@
 #include "FileManager.h"
 
+#include "PlatformFile.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -156,8 +158,8 @@ public:
     bool ReadFile(const TCHAR* Filename, TArray<uint8>& OutBytes) override
     {
         OutBytes.Reset();
-        // Without O_NONBLOCK, opening a named pipe waits for a writer, possibly for ever.
-        const int File = open(Native(Filename).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        // A named pipe is opened without waiting for a writer, then refused as no regular file.
+        const int File = FPlatformFile::OpenWithoutWaiting(Native(Filename).c_str(), O_RDONLY);
         if (File < 0)
         {
             LastError = ErrnoText(TEXT("cannot open"), Filename, errno);
@@ -257,13 +259,6 @@ private:
         if (Info.st_size > MaxReadBytes)
         {
             LastError = TooBig(Filename);
-            return false;
-        }
-        // Reads of a regular file never wait anyway; clearing the flag keeps them plain.
-        const int Flags = fcntl(File, F_GETFL);
-        if (Flags < 0 || fcntl(File, F_SETFL, Flags & ~O_NONBLOCK) != 0)
-        {
-            LastError = ErrnoText(TEXT("cannot read"), Filename, errno);
             return false;
         }
         OutBytes.Reserve(static_cast<int32>(Info.st_size));

@@ -1,5 +1,7 @@
 #include "RunFiles.h"
 
+#include "PlatformFile.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -74,29 +76,12 @@ struct FOutputFile
 };
 } // namespace
 
-int OpenForWritingWithoutWaiting(const std::string& Path, const int ExtraFlags, std::string& OutReason)
-{
-    const int File = open(Path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | ExtraFlags, 0666);
-    if (File < 0)
-    {
-        OutReason = std::strerror(errno);
-        return -1;
-    }
-    const int Flags = fcntl(File, F_GETFL);
-    if (Flags < 0 || fcntl(File, F_SETFL, Flags & ~O_NONBLOCK) != 0)
-    {
-        OutReason = std::strerror(errno);
-        close(File);
-        return -1;
-    }
-    return File;
-}
-
 std::FILE* OpenTraceStream(const std::string& Path, std::string& OutReason)
 {
-    const int File = OpenForWritingWithoutWaiting(Path, O_CREAT | O_TRUNC, OutReason);
+    const int File = FPlatformFile::OpenWithoutWaiting(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
     if (File < 0)
     {
+        OutReason = std::strerror(errno);
         return nullptr;
     }
     std::FILE* const Stream = fdopen(File, "w");

@@ -2,12 +2,13 @@
 
 #include "CoreMinimal.h"
 #include "FileHelper.h"
-#include "RunFiles.h"
+#include "PlatformFile.h"
 
 #include <SDL_image.h>
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,9 +64,10 @@ bool EncodePNG(SDL_Surface* Surface, TArray<uint8>& OutBytes)
 // in. Opening does not wait for a reader of a pipe that has none.
 bool WriteToSpecialFile(const std::string& Path, const TArray<uint8>& Bytes, std::string& OutReason)
 {
-    const int File = OpenForWritingWithoutWaiting(Path, 0, OutReason);
+    const int File = FPlatformFile::OpenWithoutWaiting(Path.c_str(), O_WRONLY);
     if (File < 0)
     {
+        OutReason = std::strerror(errno);
         return false;
     }
     int32 Written = 0;
