@@ -66,14 +66,6 @@ bool ParseScreenshot(const std::string& Text, FScreenshotRequest& OutRequest)
     OutRequest.Path = Text.substr(Colon + 1);
     return true;
 }
-
-// Paths go through the engine's UTF-16 strings: a malformed byte would come back as U+FFFD and name another
-// file.
-bool IsUtf8(const std::string& Text)
-{
-    std::u16string Decoded;
-    return VmUtf8::Decode(Text.data(), Text.size(), Decoded);
-}
 } // namespace
 
 bool ParseLaunchOptions(int Argc, const char* const* Argv, FLaunchOptions& OutOptions, std::string& OutError)
@@ -120,7 +112,7 @@ bool ParseLaunchOptions(int Argc, const char* const* Argv, FLaunchOptions& OutOp
         };
 
         const bool bPath = Flag != "--frames" && Flag != "--fixed-dt" && Flag != "--seed";
-        if (bPath && !IsUtf8(Value))
+        if (bPath && !VmUtf8::IsValid(Value))
         {
             return Malformed("a path in UTF-8");
         }
