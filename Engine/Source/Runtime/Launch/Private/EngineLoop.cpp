@@ -31,6 +31,11 @@
 
 namespace
 {
+std::string CannotWriteTrace(const std::string& Path, const std::string& Reason)
+{
+    return "cannot write the trace file " + Path + ": " + Reason;
+}
+
 int32 SeedFromClock()
 {
     const auto Ticks = std::chrono::steady_clock::now().time_since_epoch().count() ^
@@ -90,7 +95,7 @@ bool FEngineLoop::Start(std::string& OutError)
         Trace = OpenTraceStream(Options.TracePath, Reason);
         if (Trace == nullptr)
         {
-            OutError = "cannot write the trace file " + Options.TracePath + ": " + Reason;
+            OutError = CannotWriteTrace(Options.TracePath, Reason);
             return false;
         }
     }
@@ -135,8 +140,7 @@ bool FEngineLoop::Start(std::string& OutError)
         }
         else
         {
-            std::fprintf(stderr, "%s: %s; playing without sound\n", Options.ProgramName.c_str(),
-                         FLogOutput::EscapeControlCharacters(AudioError).c_str());
+            PrintProgramMessage(Options.ProgramName, AudioError + "; playing without sound");
             Audio.reset();
         }
     }
@@ -214,7 +218,7 @@ bool FEngineLoop::WriteTrace(const int64 Frame, const double Time, std::string& 
                  FGameTrace::Number(Time, 6).ToUTF8().c_str(), Fields.empty() ? "" : ",", Fields.c_str());
     if (std::ferror(Trace) != 0)
     {
-        OutError = "cannot write the trace file " + Options.TracePath + ": " + std::strerror(errno);
+        OutError = CannotWriteTrace(Options.TracePath, std::strerror(errno));
         return false;
     }
     return true;
@@ -251,11 +255,10 @@ bool FEngineLoop::RunFrame(const int64 Frame, const float DeltaTime, bool& bOutW
 
 int32 FEngineLoop::Run()
 {
-    // Every error ends the run with one line; a path in it with a line break stays on that line.
+    // Every error ends the run with one line.
     const auto Fail = [this](const std::string& Message)
     {
-        std::fprintf(stderr, "%s: %s\n", Options.ProgramName.c_str(),
-                     FLogOutput::EscapeControlCharacters(Message).c_str());
+        PrintProgramMessage(Options.ProgramName, Message);
         return 1;
     };
     std::string Error;
@@ -298,7 +301,7 @@ int32 FEngineLoop::Run()
     // The last lines are still buffered: a write error may only show when they go out.
     if (Trace != nullptr && std::fflush(Trace) != 0)
     {
-        return Fail("cannot write the trace file " + Options.TracePath + ": " + std::strerror(errno));
+        return Fail(CannotWriteTrace(Options.TracePath, std::strerror(errno)));
     }
 
     if (NextScreenshot < Screenshots.size())

@@ -1,10 +1,12 @@
 #include "LaunchOptions.h"
 
 #include "App.h"
+#include "LogMacros.h"
 #include "Utf8.h"
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -214,4 +216,9 @@ std::string GetLaunchUsage(const std::string& ProgramName)
            "  --content-dir DIR     folder of the generated content (default: $VOIDMERE_CONTENT_DIR,\n"
            "                        else the Content folder of the build)\n"
            "  --help                print this text\n";
+}
+
+void PrintProgramMessage(const std::string& ProgramName, const std::string& Message)
+{
+    std::fprintf(stderr, "%s: %s\n", ProgramName.c_str(), FLogOutput::EscapeControlCharacters(Message).c_str());
 }
