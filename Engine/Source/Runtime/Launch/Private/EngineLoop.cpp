@@ -63,6 +63,16 @@ bool FEngineLoop::Start(std::string& OutError)
     FMath::RandInit(Options.Seed ? static_cast<int32>(*Options.Seed) : SeedFromClock());
     FApp::ResetQuitRequest();
     FAudioDevice::GetRecordingDevice().Reset();
+    if (!OpenRunFiles(OutError) || !StartVideo(OutError))
+    {
+        return false;
+    }
+    StartAudio();
+    return StartGame(OutError);
+}
+
+bool FEngineLoop::OpenRunFiles(std::string& OutError)
+{
     if (!Options.SavedDir.empty())
     {
         FPaths::SetProjectSavedDirOverride(FString::FromUTF8(Options.SavedDir.c_str()));
@@ -99,7 +109,11 @@ bool FEngineLoop::Start(std::string& OutError)
             return false;
         }
     }
+    return true;
+}
 
+bool FEngineLoop::StartVideo(std::string& OutError)
+{
     if (SDL_Init(0) != 0)
     {
         OutError = std::string("cannot start SDL: ") + SDL_GetError();
@@ -128,23 +142,31 @@ bool FEngineLoop::Start(std::string& OutError)
     Renderer = std::make_unique<FSlateSDLRenderer>(Backend->GetRenderer(), *TextCache);
     FontMeasure = MakeShared<FSDLFontMeasure>(*TextCache);
     FSlateFontMeasure::SetFontMeasure(FontMeasure);
+    return true;
+}
 
+void FEngineLoop::StartAudio()
+{
     // Headless plays stay with the engine's recorder; without an audio output the window is silent.
-    if (!Options.bHeadless)
+    if (Options.bHeadless)
     {
-        Audio = std::make_unique<FSDLMixerAudioDevice>();
-        std::string AudioError;
-        if (Audio->Open(AudioError))
-        {
-            FAudioDevice::Set(Audio.get());
-        }
-        else
-        {
-            PrintProgramMessage(Options.ProgramName, AudioError + "; playing without sound");
-            Audio.reset();
-        }
+        return;
     }
+    Audio = std::make_unique<FSDLMixerAudioDevice>();
+    std::string AudioError;
+    if (Audio->Open(AudioError))
+    {
+        FAudioDevice::Set(Audio.get());
+    }
+    else
+    {
+        PrintProgramMessage(Options.ProgramName, AudioError + "; playing without sound");
+        Audio.reset();
+    }
+}
 
+bool FEngineLoop::StartGame(std::string& OutError)
+{
     World = UWorld::CreateGameWorld();
     Router = std::make_unique<FInputRouter>(*World);
     bool bStartupRegistered = false;
