@@ -197,17 +197,19 @@ void FEngineLoop::PaintViewport()
     World->GetGameViewport()->PaintViewportWidgets(Elements);
 }
 
+bool FEngineLoop::IsScreenshotDue(const int64 Frame) const
+{
+    return NextScreenshot < Screenshots.size() && Screenshots[NextScreenshot].Frame == Frame;
+}
+
 bool FEngineLoop::DrawFrame(const int64 Frame, std::string& OutError)
 {
-    const bool bScreenshot =
-        NextScreenshot < Screenshots.size() && Screenshots[NextScreenshot].Frame == Frame;
-    if (!Backend->DrawsEveryFrame() && !bScreenshot)
+    if (!Backend->DrawsEveryFrame() && !IsScreenshotDue(Frame))
     {
         return true;
     }
     Renderer->Render(Elements, Backend->GetOutputLetterbox());
-    for (; NextScreenshot < Screenshots.size() && Screenshots[NextScreenshot].Frame == Frame;
-         ++NextScreenshot)
+    for (; IsScreenshotDue(Frame); ++NextScreenshot)
     {
         if (!SaveScreenshot(Backend->GetRenderer(), Backend->GetFieldRect(), Screenshots[NextScreenshot].Path,
                             OutError))

@@ -49,6 +49,8 @@ private:
     // One frame; false with a message on an error that ends the run.
     bool RunFrame(int64 Frame, float DeltaTime, bool& bOutWindowOpen, std::string& OutError);
     void PaintViewport();
+    // Whether the next screenshot, in frame order, is of this frame.
+    bool IsScreenshotDue(int64 Frame) const;
     bool DrawFrame(int64 Frame, std::string& OutError);
     bool WriteTrace(int64 Frame, double Time, std::string& OutError);
     void Shutdown();
