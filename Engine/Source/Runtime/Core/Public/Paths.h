@@ -13,8 +13,8 @@ public:
     static FString ProjectSavedDir();
     // Replaces the saved-data folder (the runner's --saved-dir, tests); an empty path restores the default.
     static void SetProjectSavedDirOverride(const FString& Dir);
-    // The generated content folder: the override, else $VOIDMERE_CONTENT_DIR, else "Content/" beside the
-    // working directory.
+    // The generated content folder: the override, else $VOIDMERE_CONTENT_DIR, else the Content folder beside
+    // the program's bin folder, else "Content/" under the working folder when the program's path is unknown.
     static FString ProjectContentDir();
     static void SetProjectContentDirOverride(const FString& Dir);
 

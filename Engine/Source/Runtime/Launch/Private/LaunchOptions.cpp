@@ -215,7 +215,7 @@ std::string GetLaunchUsage(const std::string& ProgramName)
            "  --saved-dir DIR       folder for saved data such as the high scores\n"
            "  --content-dir DIR     folder of the generated content (default: $VOIDMERE_CONTENT_DIR,\n"
            "                        else the Content folder of the build)\n"
-           "  --help                print this text\n";
+           "  --help, -h            print this text\n";
 }
 
 void PrintProgramMessage(const std::string& ProgramName, const std::string& Message)
