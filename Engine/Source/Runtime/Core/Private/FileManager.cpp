@@ -232,12 +232,13 @@ public:
 
     FString ResolveLink(const TCHAR* Path) override
     {
+        const std::string NativePath = Native(Path);
         struct stat Info;
-        if (lstat(Native(Path).c_str(), &Info) != 0 || !S_ISLNK(Info.st_mode))
+        if (lstat(NativePath.c_str(), &Info) != 0 || !S_ISLNK(Info.st_mode))
         {
             return FString(Path);
         }
-        char* const Resolved = realpath(Native(Path).c_str(), nullptr);
+        char* const Resolved = realpath(NativePath.c_str(), nullptr);
         if (Resolved == nullptr)
         {
             return FString(Path);
