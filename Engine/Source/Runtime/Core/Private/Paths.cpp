@@ -56,7 +56,8 @@ FString ExecutableDir()
     return FPaths::GetPath(FString(Buffer));
 }
 
-// $HOME, or the account's home folder when HOME is unset or not an absolute UTF-8 path. False when neither is.
+// $HOME, or the account's home folder when HOME is unset or not an absolute UTF-8 path. False when neither
+// is.
 bool HomeDir(FString& OutFolder)
 {
     if (AbsoluteFolder(std::getenv("HOME"), OutFolder))

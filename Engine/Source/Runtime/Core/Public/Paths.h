@@ -7,9 +7,9 @@
 class FPaths
 {
 public:
-    // $XDG_DATA_HOME/<project name>/Saved/, else <home>/.local/share/<project name>/Saved/ with $HOME or, failing
-    // that, the account's home folder, unless overridden. Each counts only as an absolute path in UTF-8; empty
-    // when none is one.
+    // $XDG_DATA_HOME/<project name>/Saved/, else <home>/.local/share/<project name>/Saved/ with $HOME or,
+    // failing that, the account's home folder, unless overridden. Each counts only as an absolute path in
+    // UTF-8; empty when none is one.
     static FString ProjectSavedDir();
     // Replaces the saved-data folder (the runner's --saved-dir, tests); an empty path restores the default.
     static void SetProjectSavedDirOverride(const FString& Dir);

@@ -220,5 +220,6 @@ std::string GetLaunchUsage(const std::string& ProgramName)
 
 void PrintProgramMessage(const std::string& ProgramName, const std::string& Message)
 {
-    std::fprintf(stderr, "%s: %s\n", ProgramName.c_str(), FLogOutput::EscapeControlCharacters(Message).c_str());
+    std::fprintf(stderr, "%s: %s\n", ProgramName.c_str(),
+                 FLogOutput::EscapeControlCharacters(Message).c_str());
 }
