@@ -1,5 +1,7 @@
 #include "FileManager.h"
 
+#include "PlatformFile.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -156,8 +158,8 @@ public:
     bool ReadFile(const TCHAR* Filename, TArray<uint8>& OutBytes) override
     {
         OutBytes.Reset();
-        // Without O_NONBLOCK, opening a named pipe waits for a writer, possibly for ever.
-        const int File = open(Native(Filename).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        // A named pipe is opened without waiting for a writer, then refused as no regular file.
+        const int File = FPlatformFile::OpenWithoutWaiting(Native(Filename).c_str(), O_RDONLY);
         if (File < 0)
         {
             LastError = ErrnoText(TEXT("cannot open"), Filename, errno);
@@ -230,12 +232,13 @@ public:
 
     FString ResolveLink(const TCHAR* Path) override
     {
+        const std::string NativePath = Native(Path);
         struct stat Info;
-        if (lstat(Native(Path).c_str(), &Info) != 0 || !S_ISLNK(Info.st_mode))
+        if (lstat(NativePath.c_str(), &Info) != 0 || !S_ISLNK(Info.st_mode))
         {
             return FString(Path);
         }
-        char* const Resolved = realpath(Native(Path).c_str(), nullptr);
+        char* const Resolved = realpath(NativePath.c_str(), nullptr);
         if (Resolved == nullptr)
         {
             return FString(Path);
@@ -257,13 +260,6 @@ private:
         if (Info.st_size > MaxReadBytes)
         {
             LastError = TooBig(Filename);
-            return false;
-        }
-        // Reads of a regular file never wait anyway; clearing the flag keeps them plain.
-        const int Flags = fcntl(File, F_GETFL);
-        if (Flags < 0 || fcntl(File, F_SETFL, Flags & ~O_NONBLOCK) != 0)
-        {
-            LastError = ErrnoText(TEXT("cannot read"), Filename, errno);
             return false;
         }
         OutBytes.Reserve(static_cast<int32>(Info.st_size));

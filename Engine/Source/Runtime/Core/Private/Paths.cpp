@@ -5,7 +5,6 @@
 #include "Utf8.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <pwd.h>
 #include <unistd.h>
 #include <vector>
@@ -34,19 +33,14 @@ FString WithTrailingSlash(FString Dir)
 }
 
 // The folder, with a trailing slash, when it is an absolute path in UTF-8. A relative one would depend on the
-// working folder, and a malformed byte would come back as U+FFFD and name another folder.
+// working folder.
 bool AbsoluteFolder(const char* const Value, FString& OutFolder)
 {
-    if (Value == nullptr || Value[0] != '/')
+    if (Value == nullptr || Value[0] != '/' || !VmUtf8::IsValid(Value))
     {
         return false;
     }
-    std::u16string Decoded;
-    if (!VmUtf8::Decode(Value, std::strlen(Value), Decoded))
-    {
-        return false;
-    }
-    OutFolder = WithTrailingSlash(FString(std::move(Decoded)));
+    OutFolder = WithTrailingSlash(FString(Value));
     return true;
 }
 
@@ -61,7 +55,9 @@ FString ExecutableDir()
     Buffer[Length] = 0;
     return FPaths::GetPath(FString(Buffer));
 }
-// $HOME, or the account's home folder when HOME is unset or not an absolute UTF-8 path. False when neither is.
+
+// $HOME, or the account's home folder when HOME is unset or not an absolute UTF-8 path. False when neither
+// is.
 bool HomeDir(FString& OutFolder)
 {
     if (AbsoluteFolder(std::getenv("HOME"), OutFolder))

@@ -88,6 +88,12 @@ bool VmUtf8::Decode(const char* Bytes, const size_t Count, std::u16string& Out)
     return bValid;
 }
 
+bool VmUtf8::IsValid(const std::string_view Text)
+{
+    std::u16string Decoded;
+    return Decode(Text.data(), Text.size(), Decoded);
+}
+
 void VmUtf8::Encode(const char16_t* Units, const size_t Count, std::string& Out)
 {
     size_t I = 0;

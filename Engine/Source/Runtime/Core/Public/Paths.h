@@ -7,14 +7,14 @@
 class FPaths
 {
 public:
-    // $XDG_DATA_HOME/<project name>/Saved/, else <home>/.local/share/<project name>/Saved/ with $HOME or, failing
-    // that, the account's home folder, unless overridden. Each counts only as an absolute path in UTF-8; empty
-    // when none is one.
+    // $XDG_DATA_HOME/<project name>/Saved/, else <home>/.local/share/<project name>/Saved/ with $HOME or,
+    // failing that, the account's home folder, unless overridden. Each counts only as an absolute path in
+    // UTF-8; empty when none is one.
     static FString ProjectSavedDir();
     // Replaces the saved-data folder (the runner's --saved-dir, tests); an empty path restores the default.
     static void SetProjectSavedDirOverride(const FString& Dir);
-    // The generated content folder: the override, else $VOIDMERE_CONTENT_DIR, else "Content/" beside the
-    // working directory.
+    // The generated content folder: the override, else $VOIDMERE_CONTENT_DIR, else the Content folder beside
+    // the program's bin folder, else "Content/" under the working folder when the program's path is unknown.
     static FString ProjectContentDir();
     static void SetProjectContentDirOverride(const FString& Dir);
 

@@ -31,6 +31,11 @@
 
 namespace
 {
+std::string CannotWriteTrace(const std::string& Path, const std::string& Reason)
+{
+    return "cannot write the trace file " + Path + ": " + Reason;
+}
+
 int32 SeedFromClock()
 {
     const auto Ticks = std::chrono::steady_clock::now().time_since_epoch().count() ^
@@ -58,6 +63,16 @@ bool FEngineLoop::Start(std::string& OutError)
     FMath::RandInit(Options.Seed ? static_cast<int32>(*Options.Seed) : SeedFromClock());
     FApp::ResetQuitRequest();
     FAudioDevice::GetRecordingDevice().Reset();
+    if (!OpenRunFiles(OutError) || !StartVideo(OutError))
+    {
+        return false;
+    }
+    StartAudio();
+    return StartGame(OutError);
+}
+
+bool FEngineLoop::OpenRunFiles(std::string& OutError)
+{
     if (!Options.SavedDir.empty())
     {
         FPaths::SetProjectSavedDirOverride(FString::FromUTF8(Options.SavedDir.c_str()));
@@ -90,11 +105,15 @@ bool FEngineLoop::Start(std::string& OutError)
         Trace = OpenTraceStream(Options.TracePath, Reason);
         if (Trace == nullptr)
         {
-            OutError = "cannot write the trace file " + Options.TracePath + ": " + Reason;
+            OutError = CannotWriteTrace(Options.TracePath, Reason);
             return false;
         }
     }
+    return true;
+}
 
+bool FEngineLoop::StartVideo(std::string& OutError)
+{
     if (SDL_Init(0) != 0)
     {
         OutError = std::string("cannot start SDL: ") + SDL_GetError();
@@ -123,24 +142,31 @@ bool FEngineLoop::Start(std::string& OutError)
     Renderer = std::make_unique<FSlateSDLRenderer>(Backend->GetRenderer(), *TextCache);
     FontMeasure = MakeShared<FSDLFontMeasure>(*TextCache);
     FSlateFontMeasure::SetFontMeasure(FontMeasure);
+    return true;
+}
 
+void FEngineLoop::StartAudio()
+{
     // Headless plays stay with the engine's recorder; without an audio output the window is silent.
-    if (!Options.bHeadless)
+    if (Options.bHeadless)
     {
-        Audio = std::make_unique<FSDLMixerAudioDevice>();
-        std::string AudioError;
-        if (Audio->Open(AudioError))
-        {
-            FAudioDevice::Set(Audio.get());
-        }
-        else
-        {
-            std::fprintf(stderr, "%s: %s; playing without sound\n", Options.ProgramName.c_str(),
-                         FLogOutput::EscapeControlCharacters(AudioError).c_str());
-            Audio.reset();
-        }
+        return;
     }
+    Audio = std::make_unique<FSDLMixerAudioDevice>();
+    std::string AudioError;
+    if (Audio->Open(AudioError))
+    {
+        FAudioDevice::Set(Audio.get());
+    }
+    else
+    {
+        PrintProgramMessage(Options.ProgramName, AudioError + "; playing without sound");
+        Audio.reset();
+    }
+}
 
+bool FEngineLoop::StartGame(std::string& OutError)
+{
     World = UWorld::CreateGameWorld();
     Router = std::make_unique<FInputRouter>(*World);
     bool bStartupRegistered = false;
@@ -171,17 +197,19 @@ void FEngineLoop::PaintViewport()
     World->GetGameViewport()->PaintViewportWidgets(Elements);
 }
 
+bool FEngineLoop::IsScreenshotDue(const int64 Frame) const
+{
+    return NextScreenshot < Screenshots.size() && Screenshots[NextScreenshot].Frame == Frame;
+}
+
 bool FEngineLoop::DrawFrame(const int64 Frame, std::string& OutError)
 {
-    const bool bScreenshot =
-        NextScreenshot < Screenshots.size() && Screenshots[NextScreenshot].Frame == Frame;
-    if (!Backend->DrawsEveryFrame() && !bScreenshot)
+    if (!Backend->DrawsEveryFrame() && !IsScreenshotDue(Frame))
     {
         return true;
     }
     Renderer->Render(Elements, Backend->GetOutputLetterbox());
-    for (; NextScreenshot < Screenshots.size() && Screenshots[NextScreenshot].Frame == Frame;
-         ++NextScreenshot)
+    for (; IsScreenshotDue(Frame); ++NextScreenshot)
     {
         if (!SaveScreenshot(Backend->GetRenderer(), Backend->GetFieldRect(), Screenshots[NextScreenshot].Path,
                             OutError))
@@ -214,7 +242,7 @@ bool FEngineLoop::WriteTrace(const int64 Frame, const double Time, std::string& 
                  FGameTrace::Number(Time, 6).ToUTF8().c_str(), Fields.empty() ? "" : ",", Fields.c_str());
     if (std::ferror(Trace) != 0)
     {
-        OutError = "cannot write the trace file " + Options.TracePath + ": " + std::strerror(errno);
+        OutError = CannotWriteTrace(Options.TracePath, std::strerror(errno));
         return false;
     }
     return true;
@@ -251,11 +279,10 @@ bool FEngineLoop::RunFrame(const int64 Frame, const float DeltaTime, bool& bOutW
 
 int32 FEngineLoop::Run()
 {
-    // Every error ends the run with one line; a path in it with a line break stays on that line.
+    // Every error ends the run with one line.
     const auto Fail = [this](const std::string& Message)
     {
-        std::fprintf(stderr, "%s: %s\n", Options.ProgramName.c_str(),
-                     FLogOutput::EscapeControlCharacters(Message).c_str());
+        PrintProgramMessage(Options.ProgramName, Message);
         return 1;
     };
     std::string Error;
@@ -298,7 +325,7 @@ int32 FEngineLoop::Run()
     // The last lines are still buffered: a write error may only show when they go out.
     if (Trace != nullptr && std::fflush(Trace) != 0)
     {
-        return Fail("cannot write the trace file " + Options.TracePath + ": " + std::strerror(errno));
+        return Fail(CannotWriteTrace(Options.TracePath, std::strerror(errno)));
     }
 
     if (NextScreenshot < Screenshots.size())

@@ -36,10 +36,21 @@ public:
     int32 Run();
 
 private:
+    // Start-up, in order; each false with a message ends the run before its first frame.
     bool Start(std::string& OutError);
+    // The folder overrides, the checks of the files the command line names, the input script and the trace.
+    bool OpenRunFiles(std::string& OutError);
+    // SDL, the text cache, the window or headless backend, its renderer and the font measure.
+    bool StartVideo(std::string& OutError);
+    // The window's sound device; without one the run goes on silent.
+    void StartAudio();
+    // The world, its input router and the content's level start-up, then the script bound to its widgets.
+    bool StartGame(std::string& OutError);
     // One frame; false with a message on an error that ends the run.
     bool RunFrame(int64 Frame, float DeltaTime, bool& bOutWindowOpen, std::string& OutError);
     void PaintViewport();
+    // Whether the next screenshot, in frame order, is of this frame.
+    bool IsScreenshotDue(int64 Frame) const;
     bool DrawFrame(int64 Frame, std::string& OutError);
     bool WriteTrace(int64 Frame, double Time, std::string& OutError);
     void Shutdown();

@@ -93,6 +93,18 @@ std::string QuoteScriptText(const std::string& Text)
            (Cut < Text.size() ? "...'" : "'");
 }
 
+std::string SkipScriptWords(const std::string& InText, const size_t Count)
+{
+    std::string Text = InText;
+    for (size_t Word = 0; Word < Count && !Text.empty(); ++Word)
+    {
+        std::string Rest;
+        TakeWord(Text, Rest);
+        Text = std::move(Rest);
+    }
+    return Trim(Text);
+}
+
 bool FInputScript::Parse(const std::string& InText, const std::string& InSourceName, std::string& OutError)
 {
     // A byte-order mark is how some editors start a UTF-8 file; it is not part of the first line.

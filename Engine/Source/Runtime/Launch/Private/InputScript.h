@@ -35,6 +35,9 @@ struct FInputScriptCommand
 // "..." when it is long, so that a huge word cannot flood the error output; control bytes are shown as \xNN.
 std::string QuoteScriptText(const std::string& Text);
 
+// The text after the first Count words of Text, split at white space as a script line is.
+std::string SkipScriptWords(const std::string& Text, size_t Count);
+
 class FInputScript
 {
 public:

@@ -54,28 +54,6 @@ bool ParseFloat(const std::string& Word, double& OutValue)
     return true;
 }
 
-// The text after the first Count words of Text.
-std::string SkipWords(const std::string& Text, const size_t Count)
-{
-    size_t Position = 0;
-    for (size_t Word = 0; Word < Count; ++Word)
-    {
-        while (Position < Text.size() && (Text[Position] == ' ' || Text[Position] == '\t'))
-        {
-            ++Position;
-        }
-        while (Position < Text.size() && Text[Position] != ' ' && Text[Position] != '\t')
-        {
-            ++Position;
-        }
-    }
-    while (Position < Text.size() && (Text[Position] == ' ' || Text[Position] == '\t'))
-    {
-        ++Position;
-    }
-    return Text.substr(Position);
-}
-
 bool IsInPropertyRange(const FProperty& Property, const FReflectedValue& Value)
 {
     switch (Property.GetValueType())
@@ -171,7 +149,7 @@ bool ConvertScriptArguments(const TArray<EReflectedValueType>& Types, const FInp
         }
         case EReflectedValueType::String:
         {
-            const std::string Value = bLast ? SkipWords(Command.ArgumentText, Word) : Text;
+            const std::string Value = bLast ? SkipScriptWords(Command.ArgumentText, Word) : Text;
             OutValues.Add(FReflectedValue(FString(Value.c_str())));
             Word = bLast ? Words.size() : Word + 1;
             continue;

@@ -1,10 +1,12 @@
 #include "LaunchOptions.h"
 
 #include "App.h"
+#include "LogMacros.h"
 #include "Utf8.h"
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -66,14 +68,6 @@ bool ParseScreenshot(const std::string& Text, FScreenshotRequest& OutRequest)
     OutRequest.Path = Text.substr(Colon + 1);
     return true;
 }
-
-// Paths go through the engine's UTF-16 strings: a malformed byte would come back as U+FFFD and name another
-// file.
-bool IsUtf8(const std::string& Text)
-{
-    std::u16string Decoded;
-    return VmUtf8::Decode(Text.data(), Text.size(), Decoded);
-}
 } // namespace
 
 bool ParseLaunchOptions(int Argc, const char* const* Argv, FLaunchOptions& OutOptions, std::string& OutError)
@@ -120,7 +114,7 @@ bool ParseLaunchOptions(int Argc, const char* const* Argv, FLaunchOptions& OutOp
         };
 
         const bool bPath = Flag != "--frames" && Flag != "--fixed-dt" && Flag != "--seed";
-        if (bPath && !IsUtf8(Value))
+        if (bPath && !VmUtf8::IsValid(Value))
         {
             return Malformed("a path in UTF-8");
         }
@@ -221,5 +215,11 @@ std::string GetLaunchUsage(const std::string& ProgramName)
            "  --saved-dir DIR       folder for saved data such as the high scores\n"
            "  --content-dir DIR     folder of the generated content (default: $VOIDMERE_CONTENT_DIR,\n"
            "                        else the Content folder of the build)\n"
-           "  --help                print this text\n";
+           "  --help, -h            print this text\n";
+}
+
+void PrintProgramMessage(const std::string& ProgramName, const std::string& Message)
+{
+    std::fprintf(stderr, "%s: %s\n", ProgramName.c_str(),
+                 FLogOutput::EscapeControlCharacters(Message).c_str());
 }

@@ -48,3 +48,7 @@ bool ParseLaunchOptions(int Argc, const char* const* Argv, FLaunchOptions& OutOp
 
 // The text --help prints, also printed after a command-line error.
 std::string GetLaunchUsage(const std::string& ProgramName);
+
+// Prints "<program>: <message>" on stderr as one line: control characters in it (a line break in a quoted
+// path, say) are written as \xNN.
+void PrintProgramMessage(const std::string& ProgramName, const std::string& Message);

@@ -2,7 +2,6 @@
 
 #include "EngineLoop.h"
 #include "LaunchOptions.h"
-#include "LogMacros.h"
 
 #include <cerrno>
 #include <csignal>
@@ -67,9 +66,8 @@ int32 RunProgram(int Argc, char** Argv)
     std::string Error;
     if (!ParseLaunchOptions(Argc, Argv, Options, Error))
     {
-        std::fprintf(stderr, "%s: %s\n\n%s", Options.ProgramName.c_str(),
-                     FLogOutput::EscapeControlCharacters(Error).c_str(),
-                     GetLaunchUsage(Options.ProgramName).c_str());
+        PrintProgramMessage(Options.ProgramName, Error);
+        std::fprintf(stderr, "\n%s", GetLaunchUsage(Options.ProgramName).c_str());
         return 2;
     }
     if (Options.bHelp)
@@ -77,8 +75,9 @@ int32 RunProgram(int Argc, char** Argv)
         // Help that never reached its reader (a full disk, a closed output) is no success.
         if (std::fputs(GetLaunchUsage(Options.ProgramName).c_str(), stdout) < 0 || std::fflush(stdout) != 0)
         {
-            std::fprintf(stderr, "%s: cannot write the help text: %s\n", Options.ProgramName.c_str(),
-                         std::strerror(errno));
+            const int WriteError = errno;
+            PrintProgramMessage(Options.ProgramName,
+                                std::string("cannot write the help text: ") + std::strerror(WriteError));
             std::clearerr(stdout);
             return 1;
         }

@@ -1,9 +1,12 @@
 #include "RunFiles.h"
 
+#include "PlatformFile.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -54,49 +57,58 @@ std::string ResolvePath(std::string Path)
     return WorkingFolder.empty() ? Path : JoinPath(WorkingFolder, Path);
 }
 
-// Whether the two paths name one file: one inode when both exist (hard links and links included), else one
-// resolved name. A character device (/dev/null, a terminal) takes any number of writers.
-bool IsSameFile(const std::string& A, const std::string& B)
+// A file the command line names, looked up once for every check it takes part in.
+struct FRunFile
 {
-    struct stat InfoA;
-    struct stat InfoB;
-    if (stat(A.c_str(), &InfoA) == 0 && stat(B.c_str(), &InfoB) == 0)
+    FRunFile(std::string InRole, std::string InPath)
+        : Role(std::move(InRole)), Path(std::move(InPath)), bExists(stat(Path.c_str(), &Info) == 0),
+          Resolved(ResolvePath(Path))
     {
-        return InfoA.st_dev == InfoB.st_dev && InfoA.st_ino == InfoB.st_ino && !S_ISCHR(InfoA.st_mode);
     }
-    return ResolvePath(A) == ResolvePath(B);
-}
 
-struct FOutputFile
-{
+    // "the trace file /tmp/t.jsonl", for messages.
+    std::string Describe() const { return Role + " " + Path; }
+
     std::string Role;
     std::string Path;
+    struct stat Info = {};
+    bool bExists = false;
+    std::string Resolved;
 };
-} // namespace
 
-int OpenForWritingWithoutWaiting(const std::string& Path, const int ExtraFlags, std::string& OutReason)
+// Whether writing Output would write Other: one inode when both exist (hard links and links included), else
+// one resolved name. A character device (/dev/null, a terminal) takes any number of writers.
+bool WritesInto(const FRunFile& Output, const FRunFile& Other)
 {
-    const int File = open(Path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | ExtraFlags, 0666);
-    if (File < 0)
+    if (Output.bExists && Other.bExists)
     {
-        OutReason = std::strerror(errno);
-        return -1;
+        return Output.Info.st_dev == Other.Info.st_dev && Output.Info.st_ino == Other.Info.st_ino &&
+               !S_ISCHR(Output.Info.st_mode);
     }
-    const int Flags = fcntl(File, F_GETFL);
-    if (Flags < 0 || fcntl(File, F_SETFL, Flags & ~O_NONBLOCK) != 0)
-    {
-        OutReason = std::strerror(errno);
-        close(File);
-        return -1;
-    }
-    return File;
+    return Output.Resolved == Other.Resolved;
 }
+
+// The saved-data folder is a folder, or not there yet.
+bool CheckSavedFolder(const std::string& SavedDir, std::string& OutError)
+{
+    struct stat SavedInfo;
+    const bool bSavedExists = stat(SavedDir.c_str(), &SavedInfo) == 0;
+    if ((bSavedExists && !S_ISDIR(SavedInfo.st_mode)) || (!bSavedExists && errno != ENOENT))
+    {
+        OutError = "cannot keep saved data in " + SavedDir + ": " +
+                   (bSavedExists ? std::string("it is not a folder") : std::string(std::strerror(errno)));
+        return false;
+    }
+    return true;
+}
+} // namespace
 
 std::FILE* OpenTraceStream(const std::string& Path, std::string& OutReason)
 {
-    const int File = OpenForWritingWithoutWaiting(Path, O_CREAT | O_TRUNC, OutReason);
+    const int File = FPlatformFile::OpenWithoutWaiting(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
     if (File < 0)
     {
+        OutReason = std::strerror(errno);
         return nullptr;
     }
     std::FILE* const Stream = fdopen(File, "w");
@@ -110,48 +122,50 @@ std::FILE* OpenTraceStream(const std::string& Path, std::string& OutReason)
 
 bool CheckRunFiles(const FLaunchOptions& Options, const std::string& SavedDir, std::string& OutError)
 {
-    struct stat SavedInfo;
-    const bool bSavedExists = stat(SavedDir.c_str(), &SavedInfo) == 0;
-    if ((bSavedExists && !S_ISDIR(SavedInfo.st_mode)) || (!bSavedExists && errno != ENOENT))
+    if (!CheckSavedFolder(SavedDir, OutError))
     {
-        OutError = "cannot keep saved data in " + SavedDir + ": " +
-                   (bSavedExists ? std::string("it is not a folder") : std::string(std::strerror(errno)));
         return false;
     }
 
-    std::vector<FOutputFile> Outputs;
+    // The trace first, then the screenshots in the order given.
+    std::vector<FRunFile> Outputs;
     if (!Options.TracePath.empty())
     {
-        Outputs.push_back({"the trace file", Options.TracePath});
+        Outputs.emplace_back("the trace file", Options.TracePath);
     }
     for (const FScreenshotRequest& Request : Options.Screenshots)
     {
-        Outputs.push_back({"the screenshot", Request.Path});
+        Outputs.emplace_back("the screenshot", Request.Path);
     }
+    const FRunFile* const Trace = Options.TracePath.empty() ? nullptr : &Outputs.front();
+    std::optional<FRunFile> ScriptFile;
+    if (!Options.InputScriptPath.empty())
+    {
+        ScriptFile.emplace("the input script", Options.InputScriptPath);
+    }
+    const FRunFile* const Script = ScriptFile ? &*ScriptFile : nullptr;
 
     std::string SavedFolder = ResolvePath(SavedDir);
     if (SavedFolder.back() != '/')
     {
         SavedFolder += '/';
     }
-    for (const FOutputFile& Output : Outputs)
+    for (const FRunFile& Output : Outputs)
     {
-        if (ResolvePath(Output.Path).starts_with(SavedFolder))
+        if (Output.Resolved.starts_with(SavedFolder))
         {
-            OutError = Output.Role + " " + Output.Path + " lies in the saved-data folder " + SavedDir +
+            OutError = Output.Describe() + " lies in the saved-data folder " + SavedDir +
                        ", where it could replace saved data";
             return false;
         }
-        if (!Options.InputScriptPath.empty() && IsSameFile(Output.Path, Options.InputScriptPath))
+        // No output may write the script, nor a screenshot the trace.
+        for (const FRunFile* const Other : {Script, &Output != Trace ? Trace : nullptr})
         {
-            OutError = Output.Role + " " + Output.Path + " is the input script " + Options.InputScriptPath;
-            return false;
-        }
-        if (&Output != &Outputs.front() && !Options.TracePath.empty() &&
-            IsSameFile(Output.Path, Options.TracePath))
-        {
-            OutError = Output.Role + " " + Output.Path + " is the trace file " + Options.TracePath;
-            return false;
+            if (Other != nullptr && WritesInto(Output, *Other))
+            {
+                OutError = Output.Describe() + " is " + Other->Describe();
+                return false;
+            }
         }
     }
     return true;

@@ -5,13 +5,8 @@
 #include <cstdio>
 #include <string>
 
-// Opens Path for writing with the extra open flags (O_CREAT | O_TRUNC, say). A named pipe without a reader
-// fails at once (ENXIO) instead of holding the run up; once open, writes wait as usual. -1 with the reason on
-// failure.
-int OpenForWritingWithoutWaiting(const std::string& Path, int ExtraFlags, std::string& OutReason);
-
-// The trace's stream: the file created or emptied, or the device or pipe it names. Null with the reason on
-// failure.
+// The trace's stream: the file created or emptied, or the device or pipe it names; a pipe without a reader
+// fails at once instead of holding the run up. Null with the reason on failure.
 std::FILE* OpenTraceStream(const std::string& Path, std::string& OutReason);
 
 // Checks the files the command line names against each other and against the saved-data folder SavedDir

@@ -2,12 +2,13 @@
 
 #include "CoreMinimal.h"
 #include "FileHelper.h"
-#include "RunFiles.h"
+#include "PlatformFile.h"
 
 #include <SDL_image.h>
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,9 +64,10 @@ bool EncodePNG(SDL_Surface* Surface, TArray<uint8>& OutBytes)
 // in. Opening does not wait for a reader of a pipe that has none.
 bool WriteToSpecialFile(const std::string& Path, const TArray<uint8>& Bytes, std::string& OutReason)
 {
-    const int File = OpenForWritingWithoutWaiting(Path, 0, OutReason);
+    const int File = FPlatformFile::OpenWithoutWaiting(Path.c_str(), O_WRONLY);
     if (File < 0)
     {
+        OutReason = std::strerror(errno);
         return false;
     }
     int32 Written = 0;
@@ -92,53 +94,60 @@ bool WriteToSpecialFile(const std::string& Path, const TArray<uint8>& Bytes, std
     }
     return true;
 }
-} // namespace
 
-bool SaveScreenshot(SDL_Renderer* Renderer, const SDL_Rect& Area, const std::string& Path,
-                    std::string& OutError)
+// The renderer's Area as PNG bytes. False with SDL's reason.
+bool ReadAreaAsPNG(SDL_Renderer* Renderer, const SDL_Rect& Area, TArray<uint8>& OutBytes)
 {
     SDL_Surface* const Surface =
         SDL_CreateRGBSurfaceWithFormat(0, Area.w, Area.h, 32, SDL_PIXELFORMAT_RGBA32);
     if (Surface == nullptr)
     {
-        OutError = "cannot make the screenshot " + Path + ": " + SDL_GetError();
         return false;
     }
-    TArray<uint8> Bytes;
     const bool bEncoded =
         SDL_RenderReadPixels(Renderer, &Area, SDL_PIXELFORMAT_RGBA32, Surface->pixels, Surface->pitch) == 0 &&
-        EncodePNG(Surface, Bytes);
+        EncodePNG(Surface, OutBytes);
     SDL_FreeSurface(Surface);
-    if (!bEncoded)
-    {
-        OutError = "cannot make the screenshot " + Path + ": " + SDL_GetError();
-        return false;
-    }
+    return bEncoded;
+}
 
+// A regular file is replaced whole or not at all, a device or pipe written straight into; a folder is
+// refused.
+bool WriteScreenshotFile(const std::string& Path, const TArray<uint8>& Bytes, std::string& OutReason)
+{
     struct stat Status;
     const bool bSpecial = stat(Path.c_str(), &Status) == 0 && !S_ISREG(Status.st_mode);
     if (bSpecial && S_ISDIR(Status.st_mode))
     {
-        OutError = "cannot write the screenshot " + Path + ": it is a folder";
+        OutReason = "it is a folder";
+        return false;
+    }
+    if (bSpecial)
+    {
+        return WriteToSpecialFile(Path, Bytes, OutReason);
+    }
+    FString SaveError;
+    const bool bSaved = FFileHelper::SaveArrayToFile(Bytes, *FString::FromUTF8(Path.c_str()),
+                                                     &IFileManager::Get(), 0, &SaveError);
+    OutReason = SaveError.ToUTF8();
+    return bSaved;
+}
+} // namespace
+
+bool SaveScreenshot(SDL_Renderer* Renderer, const SDL_Rect& Area, const std::string& Path,
+                    std::string& OutError)
+{
+    TArray<uint8> Bytes;
+    if (!ReadAreaAsPNG(Renderer, Area, Bytes))
+    {
+        OutError = "cannot make the screenshot " + Path + ": " + SDL_GetError();
         return false;
     }
     std::string Reason;
-    bool bWritten = false;
-    if (bSpecial)
-    {
-        bWritten = WriteToSpecialFile(Path, Bytes, Reason);
-    }
-    else
-    {
-        // A regular file is replaced whole or not at all.
-        FString SaveError;
-        bWritten = FFileHelper::SaveArrayToFile(Bytes, *FString::FromUTF8(Path.c_str()), &IFileManager::Get(),
-                                                0, &SaveError);
-        Reason = SaveError.ToUTF8();
-    }
-    if (!bWritten)
+    if (!WriteScreenshotFile(Path, Bytes, Reason))
     {
         OutError = "cannot write the screenshot " + Path + ": " + Reason;
+        return false;
     }
-    return bWritten;
+    return true;
 }

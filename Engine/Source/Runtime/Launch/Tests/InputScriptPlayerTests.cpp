@@ -248,3 +248,19 @@ TEST(InputScriptPlayer, AGoneTargetStopsThePlay)
     EXPECT_FALSE(PlayAll(Player, 2, Played, Error));
     EXPECT_EQ(Error, "s.txt:1: the widget it drives is gone");
 }
+
+TEST(InputScriptPlayer, AStringLastTakesTheTextAfterTheWordsBeforeItWhateverSpaceSplitsThem)
+{
+    for (const char* const Separator : {" ", "\t", "\v", "\f", " \v "})
+    {
+        FInputScript Script;
+        std::string Error;
+        ASSERT_TRUE(Script.Parse(std::string("1 call F 5") + Separator + "Ada  Lovelace\n", "s.txt", Error));
+        TArray<FReflectedValue> Values;
+        ASSERT_TRUE(ConvertScriptArguments({EReflectedValueType::Int32, EReflectedValueType::String},
+                                           Script.GetCommands()[0], Values, Error))
+            << Error;
+        ASSERT_EQ(Values.Num(), 2);
+        EXPECT_EQ(Values[1].AsString().ToUTF8(), "Ada  Lovelace") << QuoteScriptText(Separator);
+    }
+}
