@@ -2,11 +2,11 @@
 
 #include "FileHelper.h"
 #include "LogMacros.h"
+#include "ParseInteger.h"
 #include "UnrealString.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
+#include <limits>
 #include <sstream>
 #include <string_view>
 
@@ -58,23 +58,6 @@ std::vector<std::string> SplitWords(std::string Text)
         Text = std::move(Rest);
     }
     return Words;
-}
-
-bool ParseFrame(const std::string& Word, int64& OutFrame)
-{
-    if (Word.empty() || Word[0] < '0' || Word[0] > '9')
-    {
-        return false;
-    }
-    errno = 0;
-    char* End = nullptr;
-    const long long Value = std::strtoll(Word.c_str(), &End, 10);
-    if (errno != 0 || *End != '\0' || Value < 1)
-    {
-        return false;
-    }
-    OutFrame = Value;
-    return true;
 }
 } // namespace
 
@@ -143,7 +126,7 @@ bool FInputScript::Parse(const std::string& InText, const std::string& InSourceN
         Command.Line = LineNumber;
         std::string Rest;
         const std::string FrameWord = TakeWord(Line, Rest);
-        if (!ParseFrame(FrameWord, Command.Frame))
+        if (!ParseInteger(FrameWord, 1, std::numeric_limits<int64>::max(), Command.Frame))
         {
             return Fail(QuoteScriptText(FrameWord) + " is not a frame number of at least 1");
         }

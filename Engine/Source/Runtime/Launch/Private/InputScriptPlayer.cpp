@@ -1,5 +1,7 @@
 #include "InputScriptPlayer.h"
 
+#include "ParseInteger.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -26,11 +28,8 @@ bool ParseBool(const std::string& Word, bool& OutValue)
 
 bool ParseInt(const std::string& Word, int32& OutValue)
 {
-    errno = 0;
-    char* End = nullptr;
-    const long Value = std::strtol(Word.c_str(), &End, 10);
-    if (Word.empty() || errno != 0 || *End != '\0' || Value < std::numeric_limits<int32>::min() ||
-        Value > std::numeric_limits<int32>::max())
+    int64 Value = 0;
+    if (!ParseWholeInteger(Word, std::numeric_limits<int32>::min(), std::numeric_limits<int32>::max(), Value))
     {
         return false;
     }

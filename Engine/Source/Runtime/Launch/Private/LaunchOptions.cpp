@@ -2,9 +2,9 @@
 
 #include "App.h"
 #include "LogMacros.h"
+#include "ParseInteger.h"
 #include "Utf8.h"
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -12,29 +12,6 @@
 
 namespace
 {
-// strtoll and strtod skip any leading white space, tabs and line breaks included; a number has none.
-bool StartsWithSpace(const std::string& Text)
-{
-    return !Text.empty() && std::isspace(static_cast<unsigned char>(Text[0])) != 0;
-}
-
-bool ParseInteger(const std::string& Text, int64 Min, int64 Max, int64& OutValue)
-{
-    if (Text.empty() || StartsWithSpace(Text) || Text[0] == '+')
-    {
-        return false;
-    }
-    errno = 0;
-    char* End = nullptr;
-    const long long Value = std::strtoll(Text.c_str(), &End, 10);
-    if (errno != 0 || *End != '\0' || Value < Min || Value > Max)
-    {
-        return false;
-    }
-    OutValue = Value;
-    return true;
-}
-
 bool ParseStepSeconds(const std::string& Text, double& OutValue)
 {
     if (Text.empty() || StartsWithSpace(Text))
