@@ -29,6 +29,11 @@ bool ParseStepSeconds(const std::string& Text, double& OutValue)
     return true;
 }
 
+bool ParseFrameNumber(const std::string& Text, int64& OutFrame)
+{
+    return ParseInteger(Text, 1, std::numeric_limits<int64>::max(), OutFrame);
+}
+
 bool ParseScreenshot(const std::string& Text, FScreenshotRequest& OutRequest)
 {
     const size_t Colon = Text.find(':');
@@ -37,7 +42,7 @@ bool ParseScreenshot(const std::string& Text, FScreenshotRequest& OutRequest)
         return false;
     }
     int64 Frame = 0;
-    if (!ParseInteger(Text.substr(0, Colon), 1, std::numeric_limits<int64>::max(), Frame))
+    if (!ParseFrameNumber(Text.substr(0, Colon), Frame))
     {
         return false;
     }
@@ -45,128 +50,185 @@ bool ParseScreenshot(const std::string& Text, FScreenshotRequest& OutRequest)
     OutRequest.Path = Text.substr(Colon + 1);
     return true;
 }
+
+bool ParseSeed(const std::string& Text, uint32& OutSeed)
+{
+    int64 Seed = 0;
+    if (!ParseInteger(Text, 0, std::numeric_limits<uint32>::max(), Seed))
+    {
+        return false;
+    }
+    OutSeed = static_cast<uint32>(Seed);
+    return true;
+}
+
+// Each reader stores its option's value, or returns false when the value is malformed.
+using FOptionReader = bool (*)(const std::string& Value, FLaunchOptions& Options);
+
+template <typename ValueType, bool (*Parse)(const std::string&, ValueType&),
+          std::optional<ValueType> FLaunchOptions::*Member>
+bool ReadNumber(const std::string& Value, FLaunchOptions& Options)
+{
+    ValueType Number{};
+    if (!Parse(Value, Number))
+    {
+        return false;
+    }
+    Options.*Member = Number;
+    return true;
+}
+
+template <std::string FLaunchOptions::*Member>
+bool ReadPath(const std::string& Value, FLaunchOptions& Options)
+{
+    if (Value.empty())
+    {
+        return false;
+    }
+    Options.*Member = Value;
+    return true;
+}
+
+bool ReadScreenshot(const std::string& Value, FLaunchOptions& Options)
+{
+    FScreenshotRequest Request;
+    if (!ParseScreenshot(Value, Request))
+    {
+        return false;
+    }
+    Options.Screenshots.push_back(Request);
+    return true;
+}
+
+// Options without a value.
+struct FSwitchOption
+{
+    const char* Flag;
+    bool FLaunchOptions::*Member;
+};
+
+constexpr FSwitchOption SwitchOptions[] = {
+    {"--headless", &FLaunchOptions::bHeadless},
+    {"--help", &FLaunchOptions::bHelp},
+    {"-h", &FLaunchOptions::bHelp},
+};
+
+// Options followed by a value, with what a malformed value should have been. The value of one that names a
+// file must be UTF-8 before it is read further.
+struct FValueOption
+{
+    const char* Flag;
+    bool bNamesFile;
+    const char* Expected;
+    FOptionReader Read;
+};
+
+constexpr FValueOption ValueOptions[] = {
+    {"--frames", false, "a frame count of at least 1",
+     &ReadNumber<int64, &ParseFrameNumber, &FLaunchOptions::Frames>},
+    {"--fixed-dt", false, "a step from 0.0001 to 0.1 seconds",
+     &ReadNumber<double, &ParseStepSeconds, &FLaunchOptions::FixedDeltaTime>},
+    {"--seed", false, "a seed from 0 to 4294967295", &ReadNumber<uint32, &ParseSeed, &FLaunchOptions::Seed>},
+    {"--input", true, "a path", &ReadPath<&FLaunchOptions::InputScriptPath>},
+    {"--trace", true, "a path", &ReadPath<&FLaunchOptions::TracePath>},
+    {"--screenshot", true, "FRAME:FILE.png with a frame of at least 1", &ReadScreenshot},
+    {"--saved-dir", true, "a path", &ReadPath<&FLaunchOptions::SavedDir>},
+    {"--content-dir", true, "a path", &ReadPath<&FLaunchOptions::ContentDir>},
+};
+
+template <typename OptionType, size_t Count>
+const OptionType* FindOption(const OptionType (&Options)[Count], const std::string& Flag)
+{
+    for (const OptionType& Option : Options)
+    {
+        if (Flag == Option.Flag)
+        {
+            return &Option;
+        }
+    }
+    return nullptr;
+}
+
+std::string GetProgramName(int Argc, const char* const* Argv)
+{
+    const std::string ProjectName = FApp::GetProjectName().ToUTF8();
+    if (!ProjectName.empty())
+    {
+        return ProjectName;
+    }
+    const std::string Path = Argc > 0 && Argv[0] ? Argv[0] : "";
+    return Path.substr(Path.find_last_of('/') + 1);
+}
+
+// Reads the option at Argv[Index], and its value after it, which Index is then moved onto.
+bool ReadOption(int Argc, const char* const* Argv, int& Index, FLaunchOptions& OutOptions,
+                std::string& OutError)
+{
+    const std::string Flag = Argv[Index];
+    if (const FSwitchOption* Switch = FindOption(SwitchOptions, Flag))
+    {
+        OutOptions.*Switch->Member = true;
+        return true;
+    }
+    const FValueOption* Option = FindOption(ValueOptions, Flag);
+    if (Option == nullptr)
+    {
+        OutError = "unknown option '" + Flag + "'";
+        return false;
+    }
+    if (Index + 1 >= Argc)
+    {
+        OutError = "option '" + Flag + "' needs a value";
+        return false;
+    }
+    const std::string Value = Argv[++Index];
+    const auto Malformed = [&OutError, &Flag, &Value](const char* Expected)
+    {
+        OutError = "option '" + Flag + "': '" + Value + "' is not " + Expected;
+        return false;
+    };
+    if (Option->bNamesFile && !VmUtf8::IsValid(Value))
+    {
+        return Malformed("a path in UTF-8");
+    }
+    if (!Option->Read(Value, OutOptions))
+    {
+        return Malformed(Option->Expected);
+    }
+    return true;
+}
+
+bool CheckScreenshotsWithinFrames(const FLaunchOptions& Options, std::string& OutError)
+{
+    if (!Options.Frames)
+    {
+        return true;
+    }
+    for (const FScreenshotRequest& Request : Options.Screenshots)
+    {
+        if (Request.Frame > *Options.Frames)
+        {
+            OutError = "screenshot frame " + std::to_string(Request.Frame) + " comes after the last frame " +
+                       std::to_string(*Options.Frames);
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace
 
 bool ParseLaunchOptions(int Argc, const char* const* Argv, FLaunchOptions& OutOptions, std::string& OutError)
 {
     OutOptions = FLaunchOptions();
-    OutOptions.ProgramName = FApp::GetProjectName().ToUTF8();
-    if (OutOptions.ProgramName.empty())
-    {
-        const std::string Path = Argc > 0 && Argv[0] ? Argv[0] : "";
-        OutOptions.ProgramName = Path.substr(Path.find_last_of('/') + 1);
-    }
+    OutOptions.ProgramName = GetProgramName(Argc, Argv);
     for (int Index = 1; Index < Argc; ++Index)
     {
-        const std::string Flag = Argv[Index];
-        if (Flag == "--headless")
+        if (!ReadOption(Argc, Argv, Index, OutOptions, OutError))
         {
-            OutOptions.bHeadless = true;
-            continue;
-        }
-        if (Flag == "--help" || Flag == "-h")
-        {
-            OutOptions.bHelp = true;
-            continue;
-        }
-
-        const bool bTakesValue = Flag == "--frames" || Flag == "--fixed-dt" || Flag == "--seed" ||
-                                 Flag == "--input" || Flag == "--trace" || Flag == "--screenshot" ||
-                                 Flag == "--saved-dir" || Flag == "--content-dir";
-        if (!bTakesValue)
-        {
-            OutError = "unknown option '" + Flag + "'";
             return false;
-        }
-        if (Index + 1 >= Argc)
-        {
-            OutError = "option '" + Flag + "' needs a value";
-            return false;
-        }
-        const std::string Value = Argv[++Index];
-        const auto Malformed = [&OutError, &Flag, &Value](const char* Expected)
-        {
-            OutError = "option '" + Flag + "': '" + Value + "' is not " + Expected;
-            return false;
-        };
-
-        const bool bPath = Flag != "--frames" && Flag != "--fixed-dt" && Flag != "--seed";
-        if (bPath && !VmUtf8::IsValid(Value))
-        {
-            return Malformed("a path in UTF-8");
-        }
-
-        if (Flag == "--frames")
-        {
-            int64 Frames = 0;
-            if (!ParseInteger(Value, 1, std::numeric_limits<int64>::max(), Frames))
-            {
-                return Malformed("a frame count of at least 1");
-            }
-            OutOptions.Frames = Frames;
-        }
-        else if (Flag == "--fixed-dt")
-        {
-            double Seconds = 0.0;
-            if (!ParseStepSeconds(Value, Seconds))
-            {
-                return Malformed("a step from 0.0001 to 0.1 seconds");
-            }
-            OutOptions.FixedDeltaTime = Seconds;
-        }
-        else if (Flag == "--seed")
-        {
-            int64 Seed = 0;
-            if (!ParseInteger(Value, 0, std::numeric_limits<uint32>::max(), Seed))
-            {
-                return Malformed("a seed from 0 to 4294967295");
-            }
-            OutOptions.Seed = static_cast<uint32>(Seed);
-        }
-        else if (Flag == "--screenshot")
-        {
-            FScreenshotRequest Request;
-            if (!ParseScreenshot(Value, Request))
-            {
-                return Malformed("FRAME:FILE.png with a frame of at least 1");
-            }
-            OutOptions.Screenshots.push_back(Request);
-        }
-        else if (Value.empty())
-        {
-            return Malformed("a path");
-        }
-        else if (Flag == "--input")
-        {
-            OutOptions.InputScriptPath = Value;
-        }
-        else if (Flag == "--trace")
-        {
-            OutOptions.TracePath = Value;
-        }
-        else if (Flag == "--saved-dir")
-        {
-            OutOptions.SavedDir = Value;
-        }
-        else
-        {
-            OutOptions.ContentDir = Value;
         }
     }
-
-    if (OutOptions.Frames)
-    {
-        for (const FScreenshotRequest& Request : OutOptions.Screenshots)
-        {
-            if (Request.Frame > *OutOptions.Frames)
-            {
-                OutError = "screenshot frame " + std::to_string(Request.Frame) +
-                           " comes after the last frame " + std::to_string(*OutOptions.Frames);
-                return false;
-            }
-        }
-    }
-    return true;
+    return CheckScreenshotsWithinFrames(OutOptions, OutError);
 }
 
 std::string GetLaunchUsage(const std::string& ProgramName)
