@@ -86,6 +86,27 @@ int64 CountCharacters(const FString& Text)
     return Count;
 }
 
+// The member of the first target whose class has one of the command's name, as Find looks it up, with that
+// target in OutTarget; null with the reason when none has it. Kind names the member in the reason.
+template <typename MemberType, typename OwnerType>
+const MemberType* FindOnTargets(const TArray<UObject*>& Targets, const FInputScriptCommand& Command,
+                                const MemberType* (OwnerType::*Find)(const FName&) const, const char* Kind,
+                                FWeakObjectPtr& OutTarget, std::string& OutReason)
+{
+    const FName Name(Command.Name.c_str());
+    for (UObject* Target : Targets)
+    {
+        if (const MemberType* Member = (Target->GetClass()->*Find)(Name))
+        {
+            OutTarget = Target;
+            return Member;
+        }
+    }
+    OutReason = std::string("no reflected ") + Kind + " " + QuoteScriptText(Command.Name) +
+                " on the viewport's widgets";
+    return nullptr;
+}
+
 std::string DescribeTypes(const TArray<EReflectedValueType>& Types)
 {
     std::string Text = "(";
@@ -177,6 +198,70 @@ bool ConvertScriptArguments(const TArray<EReflectedValueType>& Types, const FInp
     return true;
 }
 
+bool FInputScriptPlayer::PrepareCall(const FInputScriptCommand& Command, const TArray<UObject*>& Targets,
+                                     FPreparedInput& Input, std::string& OutReason)
+{
+    Input.Function =
+        FindOnTargets(Targets, Command, &UClass::FindFunctionByName, "function", Input.Target, OutReason);
+    return Input.Function != nullptr &&
+           ConvertScriptArguments(Input.Function->ParamTypes, Command, Input.Arguments, OutReason);
+}
+
+bool FInputScriptPlayer::PrepareSet(const FInputScriptCommand& Command, const TArray<UObject*>& Targets,
+                                    FPreparedInput& Input, std::string& OutReason)
+{
+    Input.Property =
+        FindOnTargets(Targets, Command, &UStruct::FindPropertyByName, "property", Input.Target, OutReason);
+    if (Input.Property == nullptr)
+    {
+        return false;
+    }
+    if (Input.Property->GetValueType() == EReflectedValueType::None)
+    {
+        OutReason = "property " + QuoteScriptText(Command.Name) + " is a " +
+                    Input.Property->GetCPPType().ToUTF8() + ", which the script cannot set";
+        return false;
+    }
+    if (!ConvertScriptArguments({Input.Property->GetValueType()}, Command, Input.Arguments, OutReason))
+    {
+        return false;
+    }
+    if (!IsInPropertyRange(*Input.Property, Input.Arguments[0]))
+    {
+        OutReason = QuoteScriptText(Command.Name) + " takes " + FormatNumber(Input.Property->ScriptMin) +
+                    " to " + FormatNumber(Input.Property->ScriptMax) + ", not " +
+                    QuoteScriptText(Command.Arguments[0]);
+        return false;
+    }
+    return true;
+}
+
+bool FInputScriptPlayer::PrepareKey(const FInputScriptCommand& Command, FPreparedInput& Input,
+                                    std::string& OutReason)
+{
+    Input.Key = FKey(Command.Name.c_str());
+    if (!Input.Key.IsValid())
+    {
+        OutReason = "unknown key " + QuoteScriptText(Command.Name);
+        return false;
+    }
+    return true;
+}
+
+bool FInputScriptPlayer::PrepareText(const FInputScriptCommand& Command, int64& TypedCharacters,
+                                     FPreparedInput& Input, std::string& OutReason)
+{
+    Input.Text = FString::FromUTF8(Command.ArgumentText.c_str());
+    TypedCharacters += CountCharacters(Input.Text);
+    if (TypedCharacters > MaxScriptTypedCharacters)
+    {
+        OutReason = "the script's text commands type more than " + std::to_string(MaxScriptTypedCharacters) +
+                    " characters in all";
+        return false;
+    }
+    return true;
+}
+
 bool FInputScriptPlayer::Prepare(const FInputScript& Script, const TArray<UObject*>& Targets,
                                  std::string& OutError)
 {
@@ -189,84 +274,27 @@ bool FInputScriptPlayer::Prepare(const FInputScript& Script, const TArray<UObjec
         Input.Frame = Command.Frame;
         Input.Action = Command.Action;
         Input.Where = Script.GetSourceName() + ":" + std::to_string(Command.Line);
-        const auto Fail = [&](const std::string& Reason)
-        {
-            OutError = Input.Where + ": " + Reason;
-            return false;
-        };
-
-        const FName Name(Command.Name.c_str());
         std::string Reason;
+        bool bPrepared = false;
         switch (Command.Action)
         {
         case EInputScriptAction::Call:
-            for (UObject* Target : Targets)
-            {
-                if (const UFunction* Function = Target->GetClass()->FindFunctionByName(Name))
-                {
-                    Input.Target = Target;
-                    Input.Function = Function;
-                    break;
-                }
-            }
-            if (Input.Function == nullptr)
-            {
-                return Fail("no reflected function " + QuoteScriptText(Command.Name) +
-                            " on the viewport's widgets");
-            }
-            if (!ConvertScriptArguments(Input.Function->ParamTypes, Command, Input.Arguments, Reason))
-            {
-                return Fail(Reason);
-            }
+            bPrepared = PrepareCall(Command, Targets, Input, Reason);
             break;
         case EInputScriptAction::Set:
-            for (UObject* Target : Targets)
-            {
-                if (const FProperty* Property = Target->GetClass()->FindPropertyByName(Name))
-                {
-                    Input.Target = Target;
-                    Input.Property = Property;
-                    break;
-                }
-            }
-            if (Input.Property == nullptr)
-            {
-                return Fail("no reflected property " + QuoteScriptText(Command.Name) +
-                            " on the viewport's widgets");
-            }
-            if (Input.Property->GetValueType() == EReflectedValueType::None)
-            {
-                return Fail("property " + QuoteScriptText(Command.Name) + " is a " +
-                            Input.Property->GetCPPType().ToUTF8() + ", which the script cannot set");
-            }
-            if (!ConvertScriptArguments({Input.Property->GetValueType()}, Command, Input.Arguments, Reason))
-            {
-                return Fail(Reason);
-            }
-            if (!IsInPropertyRange(*Input.Property, Input.Arguments[0]))
-            {
-                return Fail(QuoteScriptText(Command.Name) + " takes " +
-                            FormatNumber(Input.Property->ScriptMin) + " to " +
-                            FormatNumber(Input.Property->ScriptMax) + ", not " +
-                            QuoteScriptText(Command.Arguments[0]));
-            }
+            bPrepared = PrepareSet(Command, Targets, Input, Reason);
             break;
         case EInputScriptAction::Key:
-            Input.Key = FKey(Command.Name.c_str());
-            if (!Input.Key.IsValid())
-            {
-                return Fail("unknown key " + QuoteScriptText(Command.Name));
-            }
+            bPrepared = PrepareKey(Command, Input, Reason);
             break;
         case EInputScriptAction::Text:
-            Input.Text = FString::FromUTF8(Command.ArgumentText.c_str());
-            TypedCharacters += CountCharacters(Input.Text);
-            if (TypedCharacters > MaxScriptTypedCharacters)
-            {
-                return Fail("the script's text commands type more than " +
-                            std::to_string(MaxScriptTypedCharacters) + " characters in all");
-            }
+            bPrepared = PrepareText(Command, TypedCharacters, Input, Reason);
             break;
+        }
+        if (!bPrepared)
+        {
+            OutError = Input.Where + ": " + Reason;
+            return false;
         }
         Inputs.push_back(std::move(Input));
     }

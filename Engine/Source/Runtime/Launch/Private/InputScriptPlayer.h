@@ -69,6 +69,16 @@ private:
         std::string Where;
     };
 
+    // Each resolves one kind of command into Input, or returns false with the reason.
+    static bool PrepareCall(const FInputScriptCommand& Command, const TArray<UObject*>& Targets,
+                            FPreparedInput& Input, std::string& OutReason);
+    static bool PrepareSet(const FInputScriptCommand& Command, const TArray<UObject*>& Targets,
+                           FPreparedInput& Input, std::string& OutReason);
+    static bool PrepareKey(const FInputScriptCommand& Command, FPreparedInput& Input, std::string& OutReason);
+    // TypedCharacters counts what the text commands so far type, this one included.
+    static bool PrepareText(const FInputScriptCommand& Command, int64& TypedCharacters, FPreparedInput& Input,
+                            std::string& OutReason);
+
     bool Apply(const FPreparedInput& Input, std::string& OutError) const;
 
     std::vector<FPreparedInput> Inputs;
